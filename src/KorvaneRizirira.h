@@ -1,0 +1,6 @@
+#pragma once
+class KorvaneRizirira
+{
+public:
+    static int lancer(int argc, char *argv[]);
+};

@@ -1,0 +1,249 @@
+#include "dao/Database.h"
+#include "dao/Valeurs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QStandardPaths>
+#include <memory>
+#include <sqlite3.h>
+
+namespace dao {
+
+namespace {
+QString g_fichier;
+std::unique_ptr<Database> g_instance;
+}
+
+Database *Database::Instance()
+{
+    if (!g_instance)
+        g_instance.reset(new Database(g_fichier.isEmpty() ? fichierParDefaut() : g_fichier));
+    return g_instance.get();
+}
+
+void Database::setFichier(const QString &chemin)
+{
+    g_fichier = chemin;
+    if (g_instance)
+        g_instance->dbFile = chemin.isEmpty() ? fichierParDefaut() : chemin;
+}
+
+QString Database::fichierParDefaut()
+{
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation))
+        .filePath(QStringLiteral("KorvaneRizirira.db"));
+}
+
+QString Database::installerFichierLivre(const QString &dossier)
+{
+    QDir().mkpath(dossier);
+    const QString cible = QDir(dossier).filePath(QStringLiteral("KorvaneRizirira.db"));
+    if (QFileInfo::exists(cible))
+        return cible;
+    const QString tmp = cible + QStringLiteral(".part");
+    QFile::remove(tmp);
+    if (!QFile::copy(QStringLiteral(":/db/KorvaneRizirira.db"), tmp))
+        return cible;
+    QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (!QFile::rename(tmp, cible))
+        QFile::remove(tmp);
+    return cible;
+}
+
+Database::Database(const QString &fichier) : dbFile(fichier) {}
+
+void Database::ouvrir()
+{
+    fermer();
+    const QByteArray chemin = QFile::encodeName(dbFile);
+    const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK)
+        echec(rc);
+}
+
+void Database::fermer()
+{
+    if (dbRequ) {
+        sqlite3_finalize(dbRequ);
+        dbRequ = nullptr;
+    }
+    if (dbCnx) {
+        sqlite3_close_v2(dbCnx);
+        dbCnx = nullptr;
+    }
+}
+
+void Database::echec(int code, sqlite3_stmt *)
+{
+    QString message = dbCnx ? QString::fromUtf8(sqlite3_errmsg(dbCnx)) : QString::fromUtf8(sqlite3_errstr(code));
+    if (code != -1 && message.isEmpty())
+        message = QString::fromUtf8(sqlite3_errstr(code));
+    if (dbCnx && code != -1) {
+        const int etendu = sqlite3_extended_errcode(dbCnx);
+        if (etendu != SQLITE_OK)
+            code = etendu;
+    }
+    fermer();
+    throw DatabaseError(code, message);
+}
+
+static bool restePourTexte(const char *reste)
+{
+    // True when anything but blanks and semicolons follows the first statement.
+    for (const char *p = reste; *p; ++p) {
+        if (*p == ' ' || *p == '\t' || *p == '\n' || *p == '\r' || *p == ';')
+            continue;
+        return true;
+    }
+    return false;
+}
+
+sqlite3_stmt *Database::preparer(const QString &sql, const std::optional<Parametres> &parametres)
+{
+    const QByteArray texte = sql.toUtf8();
+    const char *reste = nullptr;
+    int rc = sqlite3_prepare_v2(dbCnx, texte.constData(), int(texte.size()) + 1, &dbRequ, &reste);
+    if (rc != SQLITE_OK)
+        echec(rc);
+    if (!dbRequ) {
+        fermer();
+        throw DatabaseError(-1, QStringLiteral("Aucune instruction SQL"));
+    }
+    if (reste && restePourTexte(reste)) {
+        // Comments alone after the statement are harmless; anything that
+        // prepares into a statement is a second statement.
+        sqlite3_stmt *second = nullptr;
+        const int rc2 = sqlite3_prepare_v2(dbCnx, reste, -1, &second, nullptr);
+        const bool autre = (rc2 != SQLITE_OK) || second != nullptr;
+        if (second)
+            sqlite3_finalize(second);
+        if (autre) {
+            fermer();
+            throw DatabaseError(-1, QStringLiteral("Une seule instruction SQL par appel"));
+        }
+    }
+
+    const int n = sqlite3_bind_parameter_count(dbRequ);
+    QSet<QString> lies;
+    for (int i = 1; i <= n; ++i) {
+        const char *nom = sqlite3_bind_parameter_name(dbRequ, i);
+        const QString cle = nom ? QString::fromUtf8(nom) : QString();
+        if (cle.isEmpty() || !parametres || !parametres->contains(cle)) {
+            fermer();
+            throw DatabaseError(-1, QStringLiteral("Paramètre sans valeur : %1").arg(cle.isEmpty() ? QStringLiteral("?") : cle));
+        }
+        rc = valeurs::lier(dbRequ, i, parametres->value(cle));
+        if (rc != SQLITE_OK)
+            echec(rc);
+        lies.insert(cle);
+    }
+    if (parametres) {
+        for (auto it = parametres->cbegin(); it != parametres->cend(); ++it) {
+            if (!lies.contains(it.key())) {
+                fermer();
+                throw DatabaseError(-1, QStringLiteral("Paramètre absent de la requête : %1").arg(it.key()));
+            }
+        }
+    }
+    return dbRequ;
+}
+
+void Database::executer(sqlite3_stmt *stmt)
+{
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE)
+        echec(rc);
+}
+
+qint64 Database::insertionDb(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL)
+{
+    ouvrir();
+    executer(preparer(requeteSQL, parametresSQL));
+    const qint64 id = sqlite3_changes64(dbCnx) > 0 ? sqlite3_last_insert_rowid(dbCnx) : 0;
+    fermer();
+    return id;
+}
+
+qint64 Database::modificationDb(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL)
+{
+    fermer();
+    ouvrir();
+    executer(preparer(requeteSQL, parametresSQL.value_or(Parametres())));
+    const qint64 n = sqlite3_changes64(dbCnx);
+    fermer();
+    return n;
+}
+
+ResultatSelection Database::selectionDbMultiItems(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL)
+{
+    ouvrir();
+    sqlite3_stmt *stmt = preparer(requeteSQL, parametresSQL);
+    ResultatSelection resultat;
+    QList<Ligne> lignes;
+    const int colonnes = sqlite3_column_count(stmt);
+    QStringList noms;
+    for (int c = 0; c < colonnes; ++c)
+        noms << QString::fromUtf8(sqlite3_column_name(stmt, c));
+    int rc;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        Ligne ligne;
+        for (int c = 0; c < colonnes; ++c)
+            ligne.insert(noms[c], valeurs::lire(stmt, c));
+        lignes.append(ligne);
+    }
+    if (rc != SQLITE_DONE)
+        echec(rc);
+    fermer();
+    if (!lignes.isEmpty())
+        resultat.data = std::move(lignes);
+    return resultat;
+}
+
+QList<qint64> Database::transactionDb(const QList<Requete> &requetes)
+{
+    ouvrir();
+    char *err = nullptr;
+    int rc = sqlite3_exec(dbCnx, "BEGIN IMMEDIATE", nullptr, nullptr, &err);
+    sqlite3_free(err);
+    if (rc != SQLITE_OK)
+        echec(rc);
+    QList<qint64> comptes;
+    try {
+        for (const Requete &r : requetes) {
+            sqlite3_stmt *stmt = preparer(r.sql, r.parametres);
+            int pas;
+            while ((pas = sqlite3_step(stmt)) == SQLITE_ROW) {
+            }
+            if (pas != SQLITE_DONE) {
+                const int etendu = sqlite3_extended_errcode(dbCnx);
+                const QString message = QString::fromUtf8(sqlite3_errmsg(dbCnx));
+                throw DatabaseError(etendu != SQLITE_OK ? etendu : pas, message);
+            }
+            comptes.append(sqlite3_changes64(dbCnx));
+            sqlite3_finalize(dbRequ);
+            dbRequ = nullptr;
+        }
+        rc = sqlite3_exec(dbCnx, "COMMIT", nullptr, nullptr, &err);
+        sqlite3_free(err);
+        if (rc != SQLITE_OK)
+            throw DatabaseError(rc, QString::fromUtf8(sqlite3_errstr(rc)));
+    } catch (const DatabaseError &) {
+        if (dbCnx) {
+            if (dbRequ) {
+                sqlite3_finalize(dbRequ);
+                dbRequ = nullptr;
+            }
+            sqlite3_exec(dbCnx, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        fermer();
+        throw;
+    }
+    fermer();
+    return comptes;
+}
+
+} // namespace dao

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "dao/DatabaseError.h"
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+#include <utility>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace dao {
+
+// Named parameters: keys carry their "@" prefix, as written in the SQL text.
+using Parametres = QVariantMap;
+// One row: column name or alias, as written in the SELECT, to its value.
+using Ligne = QVariantMap;
+
+struct ResultatSelection
+{
+    // No row list at all when the statement matched no row.
+    std::optional<QList<Ligne>> data;
+};
+
+// One statement of a transaction.
+struct Requete
+{
+    QString sql;
+    Parametres parametres;
+};
+
+// The single access object: every call opens the file, runs one statement
+// with its named parameters and closes the file, in every case.
+class Database
+{
+public:
+    static Database *Instance();
+
+    // The file used by the instance; read when the instance is created.
+    // Setting it again (tests, the --db option) points the instance at the new file.
+    static void setFichier(const QString &chemin);
+    static QString fichierParDefaut();
+
+    // Installs the shipped file in the user's data folder when none is there
+    // yet (mode 0600); an existing file is never overwritten. Returns its path.
+    static QString installerFichierLivre(const QString &dossier);
+
+    qint64 insertionDb(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL = std::nullopt);
+    qint64 modificationDb(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL = std::nullopt);
+    ResultatSelection selectionDbMultiItems(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL = std::nullopt);
+
+    // Runs the statements in one transaction on one opening of the file and
+    // returns the count of rows changed by each; on an error everything is
+    // rolled back and the error passed on.
+    QList<qint64> transactionDb(const QList<Requete> &requetes);
+
+    QString dbFile;
+
+private:
+    explicit Database(const QString &fichier);
+    void ouvrir();
+    void fermer();
+    sqlite3_stmt *preparer(const QString &sql, const std::optional<Parametres> &parametres);
+    void executer(sqlite3_stmt *stmt);
+    [[noreturn]] void echec(int code, sqlite3_stmt *stmt = nullptr);
+
+    sqlite3 *dbCnx = nullptr;
+    sqlite3_stmt *dbRequ = nullptr;
+};
+
+} // namespace dao

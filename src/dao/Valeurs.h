@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QVariant>
+
+struct sqlite3_stmt;
+
+namespace dao {
+
+// The one binder and the one reader of column values.
+// Date-times are stored as local wall-clock text of fixed width,
+// "yyyy-MM-dd HH:mm:ss.zzz", so that BETWEEN orders like time.
+namespace valeurs {
+
+inline constexpr const char *FormatDateHeure = "yyyy-MM-dd HH:mm:ss.zzz";
+
+// Stored text of a date-time, written from its date and time fields (a local
+// time inside a spring-forward gap is invalid in Qt but keeps both fields).
+QString texteDateHeure(const QDateTime &dt);
+QString texteDate(const QDate &d);
+// Local date-time read back from the stored text; an invalid QDateTime when the
+// text is not a date. A wall-clock time in a gap keeps its date() and time().
+QDateTime lireDateHeure(const QString &texte);
+
+// Binds one value at a parameter index: null/invalid and a null QString give
+// NULL, bool gives 0/1, integers, reals, texts, QDate (at 00:00:00.000) and
+// QDateTime as stored text. Returns SQLite's result code.
+int lier(sqlite3_stmt *stmt, int index, const QVariant &valeur);
+
+// Reads one column of the current row, converted by its declared type:
+// DATETIME to a local QDateTime, BOOLEAN to bool, NULL to an invalid QVariant.
+QVariant lire(sqlite3_stmt *stmt, int colonne);
+
+// Absent, empty or non-numeric values give 0; a numeric text is cut to its
+// whole part.
+qint64 entierOuZero(const QVariant &v);
+// Absent gives false.
+bool booleen(const QVariant &v);
+// A value bound as text: absent/null stays null (NULL in the database).
+QVariant texteOuNull(const QVariant &v);
+// A date or date-time argument: absent stays null.
+QVariant dateOuNull(const QVariant &v);
+
+} // namespace valeurs
+} // namespace dao
