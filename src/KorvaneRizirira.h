@@ -1,6 +1,152 @@
 #pragma once
-class KorvaneRizirira
+
+#include <QObject>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QUrl>
+#include <QVariantList>
+#include <memory>
+#include <optional>
+
+namespace dao {
+class ConfigurationAppli;
+}
+namespace bo {
+class AdMobLib;
+}
+namespace gui {
+class View;
+class ViewNavigator;
+struct ViewClass;
+}
+namespace platform {
+class Appareil;
+class AlerteNative;
+class ExtensionPublicite;
+}
+
+// The application object: starts the system, owns the view navigator and
+// the view menu, and holds the state that the screens share for the run.
+struct OptionsApplication
 {
+    platform::Appareil *appareil = nullptr;
+    platform::AlerteNative *alertes = nullptr;
+    platform::ExtensionPublicite *publicite = nullptr;
+    QString fichierDb;            // empty: the user's data folder
+    bool installerFichier = true; // install the shipped file when missing
+};
+
+class KorvaneRizirira : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(QUrl icon_menuActionBar READ icon_menuActionBar NOTIFY icon_menuActionBarChanged)
+    Q_PROPERTY(QObject *navigator READ navigatorObjet CONSTANT)
+    Q_PROPERTY(QObject *alertes READ alertesObjet CONSTANT)
+    Q_PROPERTY(QObject *publicite READ publiciteObjet CONSTANT)
+    Q_PROPERTY(bool viewMenuOuvert READ viewMenuOuvert WRITE setViewMenuOuvert NOTIFY viewMenuOuvertChanged)
+    Q_PROPERTY(int actionBarHeight READ actionBarHeight CONSTANT)
+    Q_PROPERTY(int densite READ densite CONSTANT)
+    Q_PROPERTY(bool tablette READ tablette NOTIFY ensembleChoisi)
+    Q_PROPERTY(QObject *configuration READ configurationObjet NOTIFY configurationChanged)
+    Q_PROPERTY(int stageWidthDemande READ stageWidthDemande CONSTANT)
+    Q_PROPERTY(int stageHeightDemande READ stageHeightDemande CONSTANT)
+
 public:
+    using Options = OptionsApplication;
+
+    KorvaneRizirira() : KorvaneRizirira(Options()) {}
+    explicit KorvaneRizirira(const Options &options, QObject *parent = nullptr);
+    ~KorvaneRizirira() override;
+
+    static KorvaneRizirira *instance();
+    // The executable's entry point.
     static int lancer(int argc, char *argv[]);
+
+    // Runs the start-up: pre-initialisation, the window, creation complete.
+    // Returns false when the configuration could not be loaded (an alert says so).
+    bool demarrer();
+
+    // Shared fields.
+    QList<std::shared_ptr<dao::ConfigurationAppli>> acConfigurationAppli;
+    double vRDVTriValeur = -1;
+    bool flagBackKeyPressed = false;
+    QVariantList acContacts;
+    std::optional<QVariantList> acContactsSelectionnes;
+    qint32 intAcContactsTaille = 0;
+    qint32 vTypeContact = 0;
+    quint32 capabilities_dpi = 0;
+    quint32 capabilities_w = 0;
+    quint32 capabilities_h = 0;
+
+    QUrl icon_menuActionBarHorizontal{QStringLiteral("qrc:/images/menuActionBarHorizontal.svg")};
+    QUrl icon_menuActionBarHorizontal_35x35{QStringLiteral("qrc:/images/menuActionBarHorizontal_35x35.svg")};
+    QUrl icon_menuActionBarVertical{QStringLiteral("qrc:/images/menuActionBarVertical.svg")};
+    QUrl icon_menuActionBar_Vertical_35x35{QStringLiteral("qrc:/images/menuActionBar_Vertical_35x35.svg")};
+
+    bo::AdMobLib *myAdMob = nullptr;
+    const gui::ViewClass *myRendezVousView = nullptr;
+    const gui::ViewClass *myContactsView = nullptr;
+    const gui::ViewClass *myEditerConfigurationAppliView = nullptr;
+
+    // Item 0 of acConfigurationAppli (an in-memory default when the table has no row).
+    dao::ConfigurationAppli *configuration() const;
+    QObject *configurationObjet() const;
+
+    QUrl icon_menuActionBar() const { return m_icon_menuActionBar; }
+
+    // Services offered to the screens.
+    void adapterTailleEcran(gui::View *ecran, QObject *vmiRendezVous, QObject *vmiContacts,
+                            QObject *vmiEditerConfigurationAppliView);
+    Q_INVOKABLE void onBtnMenuActionBar();
+    QQuickItem *afficherCacherSpinnerBitmap(bool afficher, gui::View *ecran = nullptr);
+    const gui::ViewClass *init_AdapterTailleEcran();
+    void adapterMenuOrientation();
+
+    // Start-up steps.
+    void preinitializeHandler();
+    void creationCompleteHandler();
+    void surScene();
+
+    gui::ViewNavigator *navigator() const { return m_navigator; }
+    QObject *navigatorObjet() const;
+    QObject *alertesObjet() const;
+    QObject *publiciteObjet() const;
+    platform::Appareil *appareil() const { return m_appareil; }
+    QQuickWindow *fenetre() const { return m_fenetre; }
+    QQmlEngine *engine() { return &m_engine; }
+    int stageWidth() const;
+    int stageWidthDemande() const { return int(capabilities_w); }
+    int stageHeightDemande() const { return int(capabilities_h); }
+    int stageHeight() const;
+
+    bool viewMenuOuvert() const { return m_viewMenuOuvert; }
+    void setViewMenuOuvert(bool ouvert);
+    int actionBarHeight() const { return 67; }
+    // The density class of the skins (120, 160, 240 or 320).
+    int densite() const;
+    bool tablette() const;
+
+    QString erreurDemarrage() const { return m_erreurDemarrage; }
+
+signals:
+    void icon_menuActionBarChanged();
+    void viewMenuOuvertChanged();
+    void ensembleChoisi();
+    void configurationChanged();
+
+protected:
+    bool eventFilter(QObject *objet, QEvent *event) override;
+
+private:
+    Options m_options;
+    platform::Appareil *m_appareil;
+    QQmlApplicationEngine m_engine;
+    QPointer<QQuickWindow> m_fenetre;
+    gui::ViewNavigator *m_navigator = nullptr;
+    QUrl m_icon_menuActionBar;
+    bool m_viewMenuOuvert = false;
+    bool m_surScene = false;
+    QString m_erreurDemarrage;
+    std::shared_ptr<dao::ConfigurationAppli> m_configurationParDefaut;
 };

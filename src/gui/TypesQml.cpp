@@ -1,5 +1,7 @@
 #include "gui/TypesQml.h"
 
+#include "gui/ViewMenuItem.h"
+
 #include <QtQml>
 
 namespace gui {
@@ -10,6 +12,7 @@ void enregistrerTypesQml()
     if (fait)
         return;
     fait = true;
+    qmlRegisterType<gui::ViewMenuItem>("Korvane", 1, 0, "ViewMenuItem");
     // Widgets of the interface kit
 }
 

@@ -1,0 +1,199 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Window
+
+Window {
+    id: fenetre
+    width: app.stageWidthDemande
+    height: app.stageHeightDemande
+    visible: true
+    color: "#F2F2F2"
+    title: "KorvaneRizirira"
+
+    readonly property QtObject vueActive: app.navigator.activeView
+
+    // Action bar of the view navigator.
+    Rectangle {
+        id: actionBar
+        objectName: "actionBar"
+        width: parent.width
+        height: app.actionBarHeight
+        color: "#1F4E79"
+        z: 10
+
+        Image {
+            id: imageActionBar_Menu
+            objectName: "imageActionBar_Menu"
+            source: "qrc:/images/icon_rendezVousView_blanche.svg"
+            width: 40; height: 40
+            sourceSize: Qt.size(40, 40)
+            anchors.left: parent.left; anchors.leftMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Label {
+            id: titreActionBar
+            objectName: "titreActionBar"
+            text: fenetre.vueActive ? fenetre.vueActive.title : ""
+            color: "white"
+            font.pixelSize: 24
+            font.bold: true
+            elide: Text.ElideRight
+            anchors.left: imageActionBar_Menu.right; anchors.leftMargin: 12
+            anchors.right: btnActionBar_Menu.left
+            anchors.verticalCenter: parent.verticalCenter
+        }
+        Button {
+            id: btnActionBar_Menu
+            objectName: "btnActionBar_Menu"
+            visible: fenetre.vueActive ? fenetre.vueActive.actionBarMenu : false
+            width: 60; height: parent.height - 10
+            anchors.right: parent.right; anchors.rightMargin: 6
+            anchors.verticalCenter: parent.verticalCenter
+            flat: true
+            icon.source: app.icon_menuActionBar
+            icon.color: "white"
+            icon.width: 35; icon.height: 35
+            onClicked: if (fenetre.vueActive) fenetre.vueActive.btnActionBar_Menu_click()
+        }
+    }
+
+    // The live screen.
+    Item {
+        id: conteneurVues
+        objectName: "conteneurVues"
+        anchors.top: actionBar.bottom
+        anchors.left: parent.left; anchors.right: parent.right
+        anchors.bottom: parent.bottom
+    }
+
+    // The view menu, hanging from the action bar.
+    MouseArea {
+        id: fondViewMenu
+        objectName: "fondViewMenu"
+        anchors.fill: parent
+        visible: app.viewMenuOuvert
+        z: 20
+        onClicked: app.viewMenuOuvert = false
+    }
+    Rectangle {
+        id: viewMenu
+        objectName: "viewMenu"
+        z: 21
+        visible: app.viewMenuOuvert
+        y: 68
+        width: parent.width
+        height: 200
+        color: "#FAFAFA"
+        border.color: "#1F4E79"
+        Row {
+            anchors.centerIn: parent
+            spacing: 2
+            Repeater {
+                model: fenetre.vueActive ? fenetre.vueActive.viewMenuItems : []
+                delegate: Button {
+                    objectName: "bouton_" + modelData.objectName
+                    width: (viewMenu.width - 8) / 3
+                    height: 180
+                    text: modelData.label
+                    display: AbstractButton.TextUnderIcon
+                    icon.source: modelData.icon
+                    icon.width: 64; icon.height: 64
+                    icon.color: "transparent"
+                    onClicked: modelData.tap()
+                }
+            }
+        }
+    }
+
+    // The advert banner, drawn by our own advertising layer.
+    Rectangle {
+        id: banniere
+        objectName: "banniere"
+        z: 30
+        visible: app.publicite.visible
+        x: app.publicite.rectangle.x
+        y: app.publicite.rectangle.y
+        width: app.publicite.rectangle.width
+        height: app.publicite.rectangle.height
+        color: "#FFF4D6"
+        border.color: "#D9A400"
+        Label {
+            anchors.centerIn: parent
+            width: parent.width - 20
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.WordWrap
+            text: "KorvaneRizirira Pro : toutes les fonctions, sans publicité."
+            font.pixelSize: 18
+            color: "#5A4500"
+        }
+    }
+
+    // Native alerts: modal, above everything, the banner included.
+    Item {
+        id: coucheAlertes
+        objectName: "coucheAlertes"
+        anchors.fill: parent
+        z: 100
+        visible: alerte !== null
+        readonly property QtObject alerte: app.alertes.alerteCourante
+
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (coucheAlertes.alerte) coucheAlertes.alerte.annuler()
+        }
+        Rectangle {
+            anchors.fill: parent
+            color: "black"
+            opacity: 0.45
+        }
+        Rectangle {
+            id: boiteAlerte
+            objectName: "boiteAlerte"
+            readonly property bool sombre: coucheAlertes.alerte ? coucheAlertes.alerte.sombre : false
+            width: Math.min(parent.width - 40, 560)
+            height: colonneAlerte.implicitHeight + 40
+            anchors.centerIn: parent
+            radius: 4
+            color: sombre ? "#282828" : "#FFFFFF"
+            MouseArea { anchors.fill: parent }
+            Column {
+                id: colonneAlerte
+                x: 20; y: 20
+                width: parent.width - 40
+                spacing: 16
+                Label {
+                    objectName: "titreAlerte"
+                    width: parent.width
+                    visible: text.length > 0
+                    text: coucheAlertes.alerte ? coucheAlertes.alerte.titre : ""
+                    font.pixelSize: 22
+                    font.bold: true
+                    color: boiteAlerte.sombre ? "#33B5E5" : "#0F5C8A"
+                    wrapMode: Text.WordWrap
+                }
+                Label {
+                    objectName: "messageAlerte"
+                    width: parent.width
+                    text: coucheAlertes.alerte ? coucheAlertes.alerte.message : ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.WordWrap
+                    font.pixelSize: 19
+                    color: boiteAlerte.sombre ? "#EEEEEE" : "#222222"
+                }
+                Row {
+                    anchors.right: parent.right
+                    spacing: 10
+                    Repeater {
+                        model: coucheAlertes.alerte ? coucheAlertes.alerte.boutons : []
+                        delegate: Button {
+                            objectName: "boutonAlerte" + index
+                            text: modelData
+                            font.pixelSize: 18
+                            onClicked: coucheAlertes.alerte.appuyer(index)
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+
+// Frame of a screen whose content is still to come: its main scroller.
+Item {
+    id: racine
+    required property QtObject view
+    property alias contenu: colonne.data
+    anchors.fill: parent
+
+    Flickable {
+        id: scrollerPrincipal
+        objectName: "scrollerPrincipal"
+        anchors.fill: parent
+        anchors.bottomMargin: racine.view ? racine.view.scrollerBottom : 0
+        contentHeight: colonne.implicitHeight + 20
+        clip: true
+        Column {
+            id: colonne
+            x: 10; y: 10
+            width: scrollerPrincipal.width - 20
+            spacing: 10
+        }
+    }
+}
