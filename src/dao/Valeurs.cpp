@@ -5,8 +5,16 @@
 
 namespace dao::valeurs {
 
-QString texteDateHeure(const QDateTime &dt)
+QDateTime heureLocale(const QDateTime &dt)
 {
+    if (dt.timeSpec() == Qt::LocalTime || !dt.isValid())
+        return dt;
+    return dt.toLocalTime();
+}
+
+QString texteDateHeure(const QDateTime &d)
+{
+    const QDateTime dt = heureLocale(d);
     return dt.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
         + dt.time().toString(QStringLiteral("HH:mm:ss.zzz"));
 }

@@ -17,6 +17,8 @@ inline constexpr const char *FormatDateHeure = "yyyy-MM-dd HH:mm:ss.zzz";
 // Stored text of a date-time, written from its date and time fields (a local
 // time inside a spring-forward gap is invalid in Qt but keeps both fields).
 QString texteDateHeure(const QDateTime &dt);
+// The same moment in local time; a local date-time (gap times included) as it is.
+QDateTime heureLocale(const QDateTime &dt);
 QString texteDate(const QDate &d);
 // Local date-time read back from the stored text; an invalid QDateTime when the
 // text is not a date. A wall-clock time in a gap keeps its date() and time().

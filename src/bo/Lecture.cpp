@@ -1,0 +1,58 @@
+#include "bo/Lecture.h"
+
+#include "dao/Valeurs.h"
+
+#include <QDateTime>
+
+namespace bo::lecture {
+
+QString deuxChiffres(int n)
+{
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+QDate jour(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return dao::valeurs::heureLocale(v.toDateTime()).date();
+    case QMetaType::QDate:
+        return v.toDate();
+    case QMetaType::QString:
+        return dao::valeurs::lireDateHeure(v.toString()).date();
+    default:
+        return {};
+    }
+}
+
+TextesDate textesDate(const QVariant &v)
+{
+    const QDate d = jour(v);
+    if (!d.isValid())
+        return {QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
+    return {deuxChiffres(d.day()), deuxChiffres(d.month()), QString::number(d.year())};
+}
+
+QString texte(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return QString();
+    return v.toString();
+}
+
+QString texteOuVide(const QVariant &v)
+{
+    const QString t = texte(v);
+    return t.isNull() ? QStringLiteral("") : t;
+}
+
+QVariant nombreOuRien(const QVariant &v)
+{
+    if (!v.isValid() || v.isNull())
+        return {};
+    return v;
+}
+
+} // namespace bo::lecture

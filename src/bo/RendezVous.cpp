@@ -1,0 +1,242 @@
+#include "bo/RendezVous.h"
+
+#include "bo/Lecture.h"
+#include "bo/Ordre.h"
+#include "dao/Valeurs.h"
+
+namespace bo {
+
+namespace valeurs = dao::valeurs;
+
+namespace {
+
+QDate jourOuAujourdhui(const QDateTime &dt)
+{
+    const QDate d = valeurs::heureLocale(dt).date();
+    return d.isValid() ? d : QDate::currentDate();
+}
+
+// Qt's day of the week (Monday 1 ... Sunday 7) of the first day of a week.
+int premierJourQt(int premierJour)
+{
+    return premierJour == 0 ? Qt::Sunday : Qt::Monday;
+}
+
+const QString colonnesRendezVous = QStringLiteral(
+    "SELECT id, dateHeure, idPatient, "
+    "(SELECT nom FROM PATIENTS WHERE PATIENTS.id = RDVMEDICAUX.idPatient) AS nomPatient, "
+    "(SELECT prenom FROM PATIENTS WHERE PATIENTS.id = RDVMEDICAUX.idPatient) AS prenomPatient, "
+    "(SELECT adresse || ' ' || cp || ' ' || ville FROM PATIENTS WHERE PATIENTS.id = RDVMEDICAUX.idPatient) "
+    "AS adresseCompletePatient, "
+    "statutFait, description, idTypePathologie, "
+    "(SELECT libelle FROM TYPESPATHOLOGIES WHERE TYPESPATHOLOGIES.id = RDVMEDICAUX.idTypePathologie) "
+    "AS nomTypePathologie, "
+    "idEtablissement, "
+    "(SELECT nom FROM ETABLISSEMENTS WHERE ETABLISSEMENTS.id = RDVMEDICAUX.idEtablissement) AS nomEtablissement, "
+    "honorairesMontantLibre, honorairesDateEncaissement, honorairesStatutPaye, honorairesMoyenDePaiement, "
+    "statutFeuilleDeSoinsTransmise "
+    "FROM RDVMEDICAUX WHERE dateHeure BETWEEN ");
+
+std::shared_ptr<dao::RendezVous> versRecord(const dao::Ligne &l)
+{
+    auto r = std::make_shared<dao::RendezVous>();
+    r->setId(lecture::nombreOuRien(l.value(QStringLiteral("id"))));
+    const QVariant dateHeure = l.value(QStringLiteral("dateHeure"));
+    const QDate jour = lecture::jour(dateHeure);
+    if (jour.isValid()) {
+        const QTime heure = dateHeure.typeId() == QMetaType::QDateTime
+            ? valeurs::heureLocale(dateHeure.toDateTime()).time()
+            : valeurs::lireDateHeure(dateHeure.toString()).time();
+        r->setDateHeureJour(lecture::deuxChiffres(jour.day()));
+        r->setDateHeureMois(lecture::deuxChiffres(jour.month()));
+        r->setDateHeureAnnee(QString::number(jour.year()));
+        r->setDateHeureHeures(lecture::deuxChiffres(heure.hour()));
+        r->setDateHeureMinutes(lecture::deuxChiffres(heure.minute()));
+    } else {
+        const QString vide = QStringLiteral("");
+        r->setDateHeureJour(vide);
+        r->setDateHeureMois(vide);
+        r->setDateHeureAnnee(vide);
+        r->setDateHeureHeures(vide);
+        r->setDateHeureMinutes(vide);
+    }
+    r->setIdPatient(lecture::nombreOuRien(l.value(QStringLiteral("idPatient"))));
+    r->setPrenomPatient(lecture::texte(l.value(QStringLiteral("prenomPatient"))));
+    r->setNomPatient(lecture::texte(l.value(QStringLiteral("nomPatient"))));
+    r->setAdresseCompletePatient(lecture::texteOuVide(l.value(QStringLiteral("adresseCompletePatient"))));
+    r->setStatutFait(valeurs::booleen(l.value(QStringLiteral("statutFait"))));
+    r->setDescription(lecture::texte(l.value(QStringLiteral("description"))));
+    r->setIdTypePathologie(lecture::nombreOuRien(l.value(QStringLiteral("idTypePathologie"))));
+    r->setNomTypePathologie(lecture::texte(l.value(QStringLiteral("nomTypePathologie"))));
+    r->setIdEtablissement(lecture::texte(l.value(QStringLiteral("idEtablissement"))));
+    r->setNomEtablissement(lecture::texte(l.value(QStringLiteral("nomEtablissement"))));
+    r->setHonorairesMontantLibre(lecture::texteOuVide(l.value(QStringLiteral("honorairesMontantLibre"))));
+    const lecture::TextesDate encaissement = lecture::textesDate(l.value(QStringLiteral("honorairesDateEncaissement")));
+    r->setHonorDateEncaisJour(encaissement.jour);
+    r->setHonorDateEncaisMois(encaissement.mois);
+    r->setHonorDateEncaisAnnee(encaissement.annee);
+    r->setHonorairesStatutPaye(valeurs::booleen(l.value(QStringLiteral("honorairesStatutPaye"))));
+    r->setHonorairesMoyenDePaiement(lecture::nombreOuRien(l.value(QStringLiteral("honorairesMoyenDePaiement"))));
+    r->setStatutFeuilleDeSoinsTransmise(valeurs::booleen(l.value(QStringLiteral("statutFeuilleDeSoinsTransmise"))));
+    r->setLoaded(true);
+    return r;
+}
+
+dao::Parametres parametresEcriture(const QVariant &dateHeure, const QVariant &idPatient, const QVariant &statutFait,
+                                   const QVariant &description, const QVariant &idTypePathologie,
+                                   const QVariant &idEtablissement, const QVariant &honorairesMontantLibre,
+                                   const QVariant &honorairesDateEncaissement, const QVariant &honorairesStatutPaye,
+                                   const QVariant &honorairesMoyenDePaiement,
+                                   const QVariant &statutFeuilleDeSoinsTransmise)
+{
+    return dao::Parametres{
+        {QStringLiteral("@dateHeure"), valeurs::dateOuNull(dateHeure)},
+        {QStringLiteral("@idPatient"), valeurs::entierOuZero(idPatient)},
+        {QStringLiteral("@statutFait"), valeurs::booleen(statutFait)},
+        {QStringLiteral("@description"), valeurs::texteOuNull(description)},
+        {QStringLiteral("@idTypePathologie"), valeurs::entierOuZero(idTypePathologie)},
+        {QStringLiteral("@idEtablissement"), valeurs::entierOuZero(idEtablissement)},
+        {QStringLiteral("@honorairesMontantLibre"), valeurs::texteOuNull(honorairesMontantLibre)},
+        {QStringLiteral("@honorairesDateEncaissement"), valeurs::dateOuNull(honorairesDateEncaissement)},
+        {QStringLiteral("@honorairesStatutPaye"), valeurs::booleen(honorairesStatutPaye)},
+        {QStringLiteral("@honorairesMoyenDePaiement"), valeurs::entierOuZero(honorairesMoyenDePaiement)},
+        {QStringLiteral("@statutFeuilleDeSoinsTransmise"), valeurs::booleen(statutFeuilleDeSoinsTransmise)},
+    };
+}
+
+} // namespace
+
+Bornes RendezVous::bornesJour(const QDateTime &jour)
+{
+    const QDate d = jourOuAujourdhui(jour);
+    return {d.startOfDay(), d.endOfDay()};
+}
+
+Bornes RendezVous::bornesSemaine(const QDateTime &debut, const QDateTime &fin, int premierJour)
+{
+    const int premier = premierJourQt(premierJour);
+    const int dernier = premierJour == 0 ? Qt::Saturday : Qt::Sunday;
+    QDate d = jourOuAujourdhui(debut);
+    while (d.dayOfWeek() != premier)
+        d = d.addDays(-1);
+    QDate f = jourOuAujourdhui(fin);
+    while (f.dayOfWeek() != dernier)
+        f = f.addDays(1);
+    return {d.startOfDay(), f.endOfDay()};
+}
+
+Bornes RendezVous::bornesMois(const QDateTime &mois)
+{
+    const QDate m = jourOuAujourdhui(mois);
+    const QDate premier(m.year(), m.month(), 1);
+    return {premier.startOfDay(), premier.addMonths(1).addDays(-1).endOfDay()};
+}
+
+QString RendezVous::texteRequetePeriode(const QString &debutParam, const QString &finParam)
+{
+    return colonnesRendezVous + debutParam + QStringLiteral(" AND ") + finParam;
+}
+
+QList<std::shared_ptr<dao::RendezVous>> RendezVous::periode(const QString &debutParam, const QString &finParam,
+                                                            const Bornes &bornes, const QString &ordre)
+{
+    // Visits are stored as wall-clock texts: the start is bound as the day's
+    // 00:00:00.000 even where midnight does not exist, so that no visit of
+    // that day is missed.
+    const QDateTime debut(bornes.first.date(), QTime(0, 0));
+    const dao::Parametres p{{debutParam, debut}, {finParam, bornes.second}};
+    const dao::ResultatSelection r =
+        dao::Database::Instance()->selectionDbMultiItems(texteRequetePeriode(debutParam, finParam) + ordre, p);
+    QList<std::shared_ptr<dao::RendezVous>> liste;
+    if (!r.data)
+        return liste;
+    liste.reserve(r.data->size());
+    for (const dao::Ligne &l : *r.data)
+        liste.append(versRecord(l));
+    return liste;
+}
+
+QList<std::shared_ptr<dao::RendezVous>> RendezVous::getRendezVousParJour(const QString &cle, const QString &suite,
+                                                                         const QString &sens)
+{
+    const QString tri = ordre::clauseRendezVous(cle, suite, sens);
+    return periode(QStringLiteral("@dateJourDebut"), QStringLiteral("@dateJourFin"),
+                   bornesJour(CONFIG_OPTION_JOUR_SELECTION), tri);
+}
+
+QList<std::shared_ptr<dao::RendezVous>> RendezVous::getRendezVousParSemaine(int premierJour, const QString &cle,
+                                                                            const QString &suite, const QString &sens)
+{
+    const QString tri = ordre::clauseRendezVous(cle, suite, sens);
+    return periode(QStringLiteral("@dateDebutSemaine"), QStringLiteral("@dateFinSemaine"),
+                   bornesSemaine(CONFIG_OPTION_SEMAINE_SELECTION_DEBUT, CONFIG_OPTION_SEMAINE_SELECTION_FIN, premierJour),
+                   tri);
+}
+
+QList<std::shared_ptr<dao::RendezVous>> RendezVous::getRendezVousParMois(const QString &cle, const QString &suite,
+                                                                         const QString &sens)
+{
+    const QString tri = ordre::clauseRendezVous(cle, suite, sens);
+    return periode(QStringLiteral("@dateMinMoisSelectionne"), QStringLiteral("@dateMaxMoisSelectionne"),
+                   bornesMois(CONFIG_OPTION_MOIS_SELECTION), tri);
+}
+
+QList<dao::Ligne> RendezVous::getPatientSimple(const QString &idPatient)
+{
+    const dao::ResultatSelection r = dao::Database::Instance()->selectionDbMultiItems(
+        QStringLiteral("SELECT prenom, nom, adresse || ' ' || cp || ' ' || ville AS adresseCompletePatient "
+                       "FROM PATIENTS WHERE id=@idPatient"),
+        dao::Parametres{{QStringLiteral("@idPatient"), idPatient}});
+    return r.data.value_or(QList<dao::Ligne>());
+}
+
+qint64 RendezVous::ajouter(const QVariant &dateHeure, const QVariant &idPatient, const QVariant &statutFait,
+                           const QVariant &description, const QVariant &idTypePathologie,
+                           const QVariant &idEtablissement, const QVariant &honorairesMontantLibre,
+                           const QVariant &honorairesDateEncaissement, const QVariant &honorairesStatutPaye,
+                           const QVariant &honorairesMoyenDePaiement, const QVariant &statutFeuilleDeSoinsTransmise)
+{
+    return dao::Database::Instance()->insertionDb(
+        QStringLiteral("INSERT INTO RDVMEDICAUX (dateHeure, idPatient, statutFait, description, idTypePathologie, "
+                       "idEtablissement, honorairesMontantLibre, honorairesDateEncaissement, honorairesStatutPaye, "
+                       "honorairesMoyenDePaiement, statutFeuilleDeSoinsTransmise) VALUES (@dateHeure, @idPatient, "
+                       "@statutFait, @description, @idTypePathologie, @idEtablissement, @honorairesMontantLibre, "
+                       "@honorairesDateEncaissement, @honorairesStatutPaye, @honorairesMoyenDePaiement, "
+                       "@statutFeuilleDeSoinsTransmise)"),
+        parametresEcriture(dateHeure, idPatient, statutFait, description, idTypePathologie, idEtablissement,
+                           honorairesMontantLibre, honorairesDateEncaissement, honorairesStatutPaye,
+                           honorairesMoyenDePaiement, statutFeuilleDeSoinsTransmise));
+}
+
+bool RendezVous::modifier(const QVariant &id, const QVariant &dateHeure, const QVariant &idPatient,
+                          const QVariant &statutFait, const QVariant &description, const QVariant &idTypePathologie,
+                          const QVariant &idEtablissement, const QVariant &honorairesMontantLibre,
+                          const QVariant &honorairesDateEncaissement, const QVariant &honorairesStatutPaye,
+                          const QVariant &honorairesMoyenDePaiement, const QVariant &statutFeuilleDeSoinsTransmise)
+{
+    dao::Parametres p = parametresEcriture(dateHeure, idPatient, statutFait, description, idTypePathologie,
+                                           idEtablissement, honorairesMontantLibre, honorairesDateEncaissement,
+                                           honorairesStatutPaye, honorairesMoyenDePaiement,
+                                           statutFeuilleDeSoinsTransmise);
+    p.insert(QStringLiteral("@id"), valeurs::entierOuZero(id));
+    const qint64 n = dao::Database::Instance()->modificationDb(
+        QStringLiteral("UPDATE RDVMEDICAUX SET dateHeure=@dateHeure, idPatient=@idPatient, statutFait=@statutFait, "
+                       "description=@description, idTypePathologie=@idTypePathologie, "
+                       "idEtablissement=@idEtablissement, honorairesMontantLibre=@honorairesMontantLibre, "
+                       "honorairesDateEncaissement=@honorairesDateEncaissement, "
+                       "honorairesStatutPaye=@honorairesStatutPaye, "
+                       "honorairesMoyenDePaiement=@honorairesMoyenDePaiement, "
+                       "statutFeuilleDeSoinsTransmise=@statutFeuilleDeSoinsTransmise WHERE id=@id"),
+        p);
+    return n > 0;
+}
+
+bool RendezVous::supprimer(const QVariant &id)
+{
+    const qint64 n = dao::Database::Instance()->modificationDb(
+        QStringLiteral("Delete from RDVMEDICAUX where id=@id"),
+        dao::Parametres{{QStringLiteral("@id"), valeurs::entierOuZero(id)}});
+    return n != 0;
+}
+
+} // namespace bo
