@@ -1,0 +1,14 @@
+#pragma once
+
+#include "views/RendezVousAjouterModifierView.h"
+
+namespace views_tablettes {
+
+class RendezVousAjouterModifierView : public views::RendezVousAjouterModifierView
+{
+    Q_OBJECT
+    KORVANE_VIEW_CLASS(RendezVousAjouterModifierView, "views_tablettes::RendezVousAjouterModifierView",
+                       "qrc:/views_tablettes/RendezVousAjouterModifierView.qml")
+};
+
+} // namespace views_tablettes
