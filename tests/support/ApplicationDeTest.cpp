@@ -1,0 +1,65 @@
+#include "ApplicationDeTest.h"
+
+#include "platform/AlerteNative.h"
+#include "platform/ExtensionPublicite.h"
+
+#include <QtTest>
+
+ApplicationDeTest::ApplicationDeTest(QSize ecran, int dpi, const QString &systeme, bool demarrer)
+    : m_appareil(new AppareilDeTest(platform::Appareil::Reglages{ecran, dpi, systeme}))
+{
+    KorvaneRizirira::Options o;
+    o.appareil = m_appareil;
+    o.alertes = new platform::AlerteNative;
+    o.publicite = new platform::ExtensionPublicite;
+    o.fichierDb = m_base.chemin();
+    m_app = std::make_unique<KorvaneRizirira>(o);
+    if (demarrer) {
+        m_app->demarrer();
+        if (fenetre())
+            QVERIFY(QTest::qWaitForWindowExposed(fenetre()));
+    }
+}
+
+ApplicationDeTest::~ApplicationDeTest()
+{
+    m_app.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete platform::AlerteNative::instance();
+    delete platform::ExtensionPublicite::instance();
+    platform::AlerteNative::installer(nullptr);
+    platform::ExtensionPublicite::installer(nullptr);
+    platform::Appareil::installer(nullptr);
+    delete m_appareil;
+}
+
+QQuickItem *ApplicationDeTest::controle(const QString &objectName) const
+{
+    if (!m_app->fenetre())
+        return nullptr;
+    QQuickItem *racine = m_app->fenetre()->contentItem();
+    QList<QQuickItem *> file{racine};
+    // Breadth first over visual children, so that the live screen's items count too.
+    while (!file.isEmpty()) {
+        QQuickItem *i = file.takeFirst();
+        if (i->objectName() == objectName && i->isVisible())
+            return i;
+        file << i->childItems();
+    }
+    return nullptr;
+}
+
+void ApplicationDeTest::taper(QQuickItem *item)
+{
+    QVERIFY2(item, "no such control");
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(fenetre(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QCoreApplication::processEvents();
+}
+
+void ApplicationDeTest::toucheRetour()
+{
+    QTest::keyPress(fenetre(), Qt::Key_Escape);
+    QTest::keyRelease(fenetre(), Qt::Key_Escape);
+    QCoreApplication::processEvents();
+}
