@@ -1,0 +1,60 @@
+#pragma once
+
+#include "gui/CollectionItems.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QRectF>
+
+class QQmlEngine;
+class QQuickItem;
+
+namespace gui {
+
+// The pop-up list of a picker: a modal pop-up with a transparent background
+// holding the list `selectListDisplay` (layout: qrc:/gui/MultiSelectList.qml).
+// A new one is made for every opening, so it starts with no item selected.
+class MultiSelectList : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(gui::CollectionItems *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
+    Q_PROPERTY(gui::ItemChoix *selectedItem READ selectedItem NOTIFY selectedItemChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedItemChanged)
+
+public:
+    explicit MultiSelectList(QObject *parent = nullptr);
+    ~MultiSelectList() override;
+
+    // Makes the pop-up, placed relative to `parentVisuel` (the window's content item).
+    bool creerPopup(QQmlEngine *engine, QQuickItem *parentVisuel);
+
+    CollectionItems *dataProvider() const { return m_dataProvider; }
+    void setDataProvider(CollectionItems *collection);
+    ItemChoix *selectedItem() const { return m_selected; }
+    int selectedIndex() const { return m_selectedIndex; }
+
+    // A tap on row `index`: selects it and, when the selection changed, sends `change`.
+    Q_INVOKABLE void selectionner(int index);
+
+    void placer(const QRectF &rect);
+    QRectF geometrie() const;
+    void ouvrir();
+    void fermer();
+    bool estOuverte() const;
+
+    QObject *popup() const { return m_popup; }
+    QQuickItem *selectListDisplay() const;
+
+signals:
+    void dataProviderChanged();
+    void selectedItemChanged();
+    void change();
+
+private:
+    QPointer<CollectionItems> m_dataProvider;
+    QPointer<ItemChoix> m_selected;
+    int m_selectedIndex = -1;
+    QPointer<QObject> m_popup;
+};
+
+} // namespace gui

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Controls
+
+// The pop-up list of a picker; `liste` is its gui::MultiSelectList.
+Popup {
+    id: popup
+    property QtObject liste
+    property alias selectListDisplay: selectListDisplay
+
+    modal: true
+    closePolicy: Popup.NoAutoClose
+    padding: 0
+    background: Rectangle { opacity: 0 }
+
+    contentItem: ListView {
+        id: selectListDisplay
+        objectName: "selectListDisplay"
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: popup.liste ? popup.liste.dataProvider : null
+        currentIndex: popup.liste ? popup.liste.selectedIndex : -1
+
+        delegate: ItemDelegate {
+            width: ListView.view.width
+            height: 90
+            text: model.label
+            highlighted: ListView.isCurrentItem
+            background: Rectangle {
+                color: parent.down || parent.highlighted ? "#d8d8d8" : "#ffffff"
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width
+                    height: 1
+                    color: "#c0c0c0"
+                }
+            }
+            onClicked: popup.liste.selectionner(index)
+        }
+    }
+}
