@@ -52,6 +52,9 @@ QQuickItem *ApplicationDeTest::controle(const QString &objectName) const
 void ApplicationDeTest::taper(QQuickItem *item)
 {
     QVERIFY2(item, "no such control");
+    // Let pending layout settle before aiming.
+    QTRY_VERIFY(item->width() > 0 && item->height() > 0);
+    QTest::qWait(20);
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
     QTest::mouseClick(fenetre(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     QCoreApplication::processEvents();

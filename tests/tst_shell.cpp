@@ -1,0 +1,530 @@
+#include "ApplicationDeTest.h"
+
+#include "bo/AdMobLib.h"
+#include "bo/AfficherNativeDialogs.h"
+#include "dao/ConfigurationAppli.h"
+#include "dao/Database.h"
+#include "gui/ToucheRetour.h"
+#include "gui/ViewMenuItem.h"
+#include "gui/ViewNavigator.h"
+#include "platform/AlerteNative.h"
+#include "platform/ExtensionPublicite.h"
+#include "views/ContactsView.h"
+#include "views/EditerConfigurationAppliView.h"
+#include "views/RendezVousView.h"
+#include "views_tablettes/ContactsView.h"
+#include "views_tablettes/EditerConfigurationAppliView.h"
+#include "views_tablettes/RendezVousView.h"
+
+#include <QFileInfo>
+#include <QtTest>
+
+using platform::Alerte;
+using platform::AlerteNative;
+
+class TstShell : public QObject
+{
+    Q_OBJECT
+private slots:
+    void choixDesEcrans_data();
+    void choixDesEcrans();
+    void iconeDuMenu_data();
+    void iconeDuMenu();
+    void indicateurOccupe_data();
+    void indicateurOccupe();
+    void publiciteSelonLeSysteme_data();
+    void publiciteSelonLeSysteme();
+    void banniereEtSortie();
+    void sansPubliciteLApplicationSurvit();
+    void premierPlan();
+    void menuDeVues();
+    void pileEtReconstruction();
+    void toucheRetour();
+    void reponsesAuxQuestions();
+    void demarrageSansBase();
+    void configurationSansLigne();
+    void gardeSurErreur();
+};
+
+void TstShell::choixDesEcrans_data()
+{
+    QTest::addColumn<int>("largeur");
+    QTest::addColumn<bool>("tablette");
+    QTest::newRow("799 phone") << 799 << false;
+    QTest::newRow("800 tablet") << 800 << true;
+    QTest::newRow("1280 tablet") << 1280 << true;
+    QTest::newRow("480 phone") << 480 << false;
+}
+
+void TstShell::choixDesEcrans()
+{
+    QFETCH(int, largeur);
+    QFETCH(bool, tablette);
+    ApplicationDeTest t(QSize(largeur, 800));
+    KorvaneRizirira &app = t.app();
+    QCOMPARE(app.navigator()->length(), 1);
+    const gui::View *v = app.navigator()->activeView();
+    QVERIFY(v);
+    if (tablette) {
+        QCOMPARE(&v->classe(), &views_tablettes::RendezVousView::classeVue());
+        QCOMPARE(app.myContactsView, &views_tablettes::ContactsView::classeVue());
+        QCOMPARE(app.myEditerConfigurationAppliView, &views_tablettes::EditerConfigurationAppliView::classeVue());
+    } else {
+        QCOMPARE(&v->classe(), &views::RendezVousView::classeVue());
+        QCOMPARE(app.myContactsView, &views::ContactsView::classeVue());
+        QCOMPARE(app.myEditerConfigurationAppliView, &views::EditerConfigurationAppliView::classeVue());
+    }
+    QCOMPARE(int(app.capabilities_w), largeur);
+    QCOMPARE(app.fenetre()->width(), largeur);
+    // Turning the device later keeps the set.
+    app.fenetre()->resize(800, largeur);
+    QCoreApplication::processEvents();
+    app.navigator()->pushView(*app.myRendezVousView);
+    QCOMPARE(&app.navigator()->activeView()->classe(), app.myRendezVousView);
+    QCOMPARE(app.tablette(), tablette);
+}
+
+void TstShell::iconeDuMenu_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("icone");
+    QTest::newRow("portrait 260") << QSize(480, 800) << 260 << "menuActionBar_Vertical_35x35";
+    QTest::newRow("portrait 261") << QSize(480, 800) << 261 << "menuActionBarVertical";
+    QTest::newRow("landscape 260") << QSize(800, 480) << 260 << "menuActionBarHorizontal_35x35";
+    QTest::newRow("landscape 261") << QSize(800, 480) << 261 << "menuActionBarHorizontal";
+    QTest::newRow("square is portrait") << QSize(600, 600) << 320 << "menuActionBarVertical";
+}
+
+void TstShell::iconeDuMenu()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, dpi);
+    QFETCH(QString, icone);
+    ApplicationDeTest t(ecran, dpi);
+    QCOMPARE(QFileInfo(t.app().icon_menuActionBar().path()).baseName(), icone);
+    auto *bouton = t.controle(QStringLiteral("btnActionBar_Menu"));
+    QVERIFY(bouton);
+
+    // A resize re-reads the orientation, and the density afresh.
+    QSignalSpy change(&t.app(), &KorvaneRizirira::icon_menuActionBarChanged);
+    t.appareil().setDpi(dpi > 260 ? 200 : 300);
+    t.fenetre()->resize(ecran.height() + 1, ecran.width());
+    QTRY_VERIFY(change.count() > 0);
+    const bool paysage = ecran.height() + 1 > ecran.width();
+    const QString attendu = paysage ? (dpi > 260 ? "menuActionBarHorizontal_35x35" : "menuActionBarHorizontal")
+                                    : (dpi > 260 ? "menuActionBar_Vertical_35x35" : "menuActionBarVertical");
+    QCOMPARE(QFileInfo(t.app().icon_menuActionBar().path()).baseName(), attendu);
+}
+
+void TstShell::indicateurOccupe_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<QPointF>("position");
+    QTest::newRow("480 wide") << QSize(480, 800) << QPointF(180, 240);
+    QTest::newRow("1280 wide") << QSize(1280, 800) << QPointF(580, 640);
+}
+
+void TstShell::indicateurOccupe()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(QPointF, position);
+    ApplicationDeTest t(ecran);
+    gui::View *v = t.app().navigator()->activeView();
+    QVERIFY(!t.app().afficherCacherSpinnerBitmap(true));
+    QVERIFY(!t.app().afficherCacherSpinnerBitmap(false, v));
+    QQuickItem *groupe = t.app().afficherCacherSpinnerBitmap(true, v);
+    QVERIFY(groupe);
+    QCOMPARE(groupe->objectName(), QStringLiteral("hgSpinnerBitmap"));
+    QCOMPARE(groupe->parentItem(), v->item());
+    QCOMPARE(QPointF(groupe->x(), groupe->y()), position);
+    QCOMPARE(groupe->width(), 120.0);
+    QCOMPARE(groupe->height(), 125.0);
+    QCOMPARE(v->item()->childItems().last(), groupe);
+    // Each call lays one more; show false leaves them where they are.
+    QQuickItem *second = t.app().afficherCacherSpinnerBitmap(true, v);
+    QVERIFY(second && second != groupe);
+    t.app().afficherCacherSpinnerBitmap(false, v);
+    QVERIFY(groupe->isVisible() && second->isVisible());
+    // It goes away with its screen.
+    QPointer<QQuickItem> garde(groupe);
+    t.app().navigator()->pushView(*t.app().myContactsView);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(garde.isNull());
+}
+
+void TstShell::publiciteSelonLeSysteme_data()
+{
+    QTest::addColumn<QString>("systeme");
+    QTest::addColumn<bool>("publicite");
+    QTest::newRow("Android") << "Android 13" << true;
+    QTest::newRow("ANDROID") << "ANDROID" << true;
+    QTest::newRow("Linux") << "Linux 6.1.0" << true;
+    QTest::newRow("LINUX") << "LINUX" << true;
+    QTest::newRow("linux") << "linux 6.1" << false;
+    QTest::newRow("Androi") << "Androi" << false;
+    QTest::newRow("Windows") << "Windows 11" << false;
+    QTest::newRow("iOS") << "iPhone OS 17" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstShell::publiciteSelonLeSysteme()
+{
+    QFETCH(QString, systeme);
+    QFETCH(bool, publicite);
+    QCOMPARE(bo::AdMobLib::systemeAvecPublicite(systeme), publicite);
+}
+
+void TstShell::banniereEtSortie()
+{
+    ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("Linux 6.1"));
+    QTRY_VERIFY(t.app().myAdMob);
+    auto *pub = platform::ExtensionPublicite::instance();
+    QVERIFY(pub->visible());
+    QCOMPARE(pub->rectangle(), QRect(0, 725, 480, 75));
+    QCOMPARE(pub->unitId(), QStringLiteral(KORVANE_ADMOB_UNIT_ID));
+    QVERIFY(pub->live());
+    QVERIFY(t.controle(QStringLiteral("banniere")));
+
+    // A later resize does not move the banner.
+    t.fenetre()->resize(800, 480);
+    QCoreApplication::processEvents();
+    QCOMPARE(pub->rectangle(), QRect(0, 725, 480, 75));
+
+    // Leaving the foreground hides the banner, then ends the application 250 ms later.
+    emit t.appareil().deactivate();
+    QVERIFY(!pub->visible());
+    QCOMPARE(t.appareil().sorties, 0);
+    QTRY_COMPARE(t.appareil().sorties, 1);
+    QTest::qWait(300);
+    QCOMPARE(t.appareil().sorties, 1);
+
+    // The quit notice does the same.
+    ApplicationDeTest t2(QSize(480, 800), 240, QStringLiteral("Android 13"));
+    QTRY_VERIFY(t2.app().myAdMob);
+    emit t2.appareil().exiting();
+    QVERIFY(!platform::ExtensionPublicite::instance()->visible());
+    QTRY_COMPARE(t2.appareil().sorties, 1);
+}
+
+// A banner extension that counts the calls it gets.
+class ExtensionComptee : public platform::ExtensionPublicite
+{
+public:
+    void setUnitId(const QString &) override { ++appels; }
+    void setLive(bool) override { ++appels; }
+    void initialiserBanniere(const QRect &) override { ++appels; }
+    void afficherBanniere(const QRect &) override { ++appels; }
+    void desactiverBanniere() override { ++appels; }
+    int appels = 0;
+};
+
+void TstShell::sansPubliciteLApplicationSurvit()
+{
+    ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("Windows 11"));
+    QTRY_VERIFY(t.app().myAdMob);
+    QVERIFY(t.app().myAdMob->sansPublicite());
+    QVERIFY(!platform::ExtensionPublicite::instance()->visible());
+    emit t.appareil().deactivate();
+    emit t.appareil().exiting();
+    QTest::qWait(300);
+    QCOMPARE(t.appareil().sorties, 0);
+
+    ExtensionComptee extension;
+    AppareilDeTest appareil(platform::Appareil::Reglages{});
+    bo::AdMobLib sans(QString(), 0, 0, true, &extension, &appareil);
+    emit appareil.deactivate();
+    QTest::qWait(300);
+    QCOMPARE(extension.appels, 0);
+    QCOMPARE(appareil.sorties, 0);
+}
+
+void TstShell::premierPlan()
+{
+    // Hidden or minimised after having been shown: deactivate, once.
+    AppareilDeTest appareil(platform::Appareil::Reglages{});
+    QSignalSpy desactive(&appareil, &platform::Appareil::deactivate);
+    QWindow fenetre;
+    fenetre.resize(200, 200);
+    appareil.surveiller(&fenetre);
+    QCOMPARE(desactive.count(), 0); // not shown yet: no deactivation at launch
+    fenetre.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+    QCOMPARE(desactive.count(), 0);
+    fenetre.hide();
+    QTRY_COMPARE(desactive.count(), 1);
+    fenetre.hide();
+    QCoreApplication::processEvents();
+    QCOMPARE(desactive.count(), 1);
+}
+
+void TstShell::menuDeVues()
+{
+    ApplicationDeTest t;
+    KorvaneRizirira &app = t.app();
+    gui::ViewNavigator *nav = app.navigator();
+    QVERIFY(!app.viewMenuOuvert());
+    t.taper(QStringLiteral("btnActionBar_Menu"));
+    QVERIFY(app.viewMenuOuvert());
+    QCOMPARE(nav->activeView()->viewMenuItems().size(), 3);
+
+    // One push per tap, even on the item of the screen shown.
+    t.taper(QStringLiteral("bouton_vmiRendezVous"));
+    QCOMPARE(nav->length(), 2);
+    QVERIFY(!app.viewMenuOuvert());
+    QCOMPARE(&nav->activeView()->classe(), &views::RendezVousView::classeVue());
+
+    struct Cas
+    {
+        const char *item;
+        const gui::ViewClass *classe;
+    };
+    const Cas cas[] = {{"vmiContacts", &views::ContactsView::classeVue()},
+                       {"vmiEditerConfigurationAppliView", &views::EditerConfigurationAppliView::classeVue()},
+                       {"vmiContacts", &views::ContactsView::classeVue()},
+                       {"vmiRendezVous", &views::RendezVousView::classeVue()}};
+    int attendu = 2;
+    for (const Cas &c : cas) {
+        t.taper(QStringLiteral("btnActionBar_Menu"));
+        auto *vmi = nav->activeView()->objet<gui::ViewMenuItem>(QString::fromLatin1(c.item));
+        QVERIFY(vmi);
+        vmi->tap();
+        QCoreApplication::processEvents();
+        QCOMPARE(nav->length(), ++attendu);
+        QCOMPARE(&nav->activeView()->classe(), c.classe);
+        QVERIFY(nav->activeView()->item()->isVisible());
+    }
+    QCOMPARE(nav->activeView()->scrollerBottom(), 76);
+
+    // Wiring twice makes a tap push twice.
+    gui::View *v = nav->activeView();
+    v->adapterViewMenu();
+    v->objet<gui::ViewMenuItem>(QStringLiteral("vmiContacts"))->tap();
+    QCOMPARE(nav->length(), attendu + 2);
+
+    // The back key pops them one by one.
+    for (int n = nav->length(); n > 1; --n) {
+        t.toucheRetour();
+        QCOMPARE(nav->length(), n - 1);
+    }
+}
+
+// A screen that counts its builds and can change its data object.
+class EcranCompteur : public gui::View
+{
+    Q_OBJECT
+    KORVANE_VIEW_CLASS(EcranCompteur, "test::EcranCompteur", "qrc:/views/ContactsView.qml")
+public:
+    static inline int constructions = 0;
+    static inline int creations = 0;
+    void view_preinitializeHandler() override { ++constructions; }
+    void view_creationCompleteHandler() override
+    {
+        ++creations;
+        if (!item())
+            throw std::runtime_error("no layout");
+    }
+};
+
+void TstShell::pileEtReconstruction()
+{
+    ApplicationDeTest t;
+    gui::ViewNavigator *nav = t.app().navigator();
+    auto donnee = std::make_shared<QObject>();
+    donnee->setObjectName(QStringLiteral("premiere"));
+    nav->pushView(EcranCompteur::classeVue(), donnee);
+    QCOMPARE(EcranCompteur::constructions, 1);
+    QCOMPARE(nav->activeView()->data(), donnee);
+
+    // The screen puts another data object in place of its own: the navigator keeps that one.
+    auto remplacante = std::make_shared<QObject>();
+    nav->activeView()->setData(remplacante);
+    QPointer<gui::View> couvert(nav->activeView());
+    nav->pushView(views::ContactsView::classeVue());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(couvert.isNull()); // only the top screen exists
+    QCOMPARE(nav->dataA(1), remplacante);
+
+    nav->popView();
+    QCOMPARE(EcranCompteur::constructions, 2);
+    QCOMPARE(EcranCompteur::creations, 2);
+    QCOMPARE(nav->activeView()->data(), remplacante);
+    QVERIFY(couvert.isNull());
+    QVERIFY(nav->activeView()->item() && nav->activeView()->item()->isVisible());
+}
+
+void TstShell::toucheRetour()
+{
+    ApplicationDeTest t;
+    gui::ViewNavigator *nav = t.app().navigator();
+    // The first screen does not take the key.
+    QVERIFY(!gui::ToucheRetour::instance()->relachee());
+    QCOMPARE(nav->length(), 1);
+
+    nav->pushView(*t.app().myContactsView);
+    // An open alert takes the key before the navigator, and is dismissed.
+    bo::AfficherNativeDialogs dialogues;
+    auto *reponses = bo::ReponsesDialogue::nouvelle(&dialogues);
+    dialogues.resultatNativeDialogEventIndex = reponses;
+    dialogues.nativeAlertAffichageSimple(QStringLiteral("Message"), QStringLiteral("Titre"));
+    QCOMPARE(AlerteNative::instance()->alertesOuvertes().size(), 1);
+    t.toucheRetour();
+    QCOMPARE(nav->length(), 2);
+    QTRY_COMPARE(AlerteNative::instance()->alertesOuvertes().size(), 0);
+    QVERIFY(reponses->resultIndex() != 0 && reponses->resultIndex() != -1);
+
+    // An open view menu closes first.
+    t.app().onBtnMenuActionBar();
+    t.toucheRetour();
+    QVERIFY(!t.app().viewMenuOuvert());
+    QCOMPARE(nav->length(), 2);
+
+    // A handler with a higher priority stops the key.
+    const int h = gui::ToucheRetour::instance()->ajouter(1000, [] { return true; });
+    t.toucheRetour();
+    QCOMPARE(nav->length(), 2);
+    gui::ToucheRetour::instance()->retirer(h);
+    t.toucheRetour();
+    QCOMPARE(nav->length(), 1);
+}
+
+// A screen that asks questions through the answer protocol.
+class Questionneur : public QObject
+{
+    Q_OBJECT
+public:
+    bo::AfficherNativeDialogs dialogues;
+    bo::ReponsesDialogue *reponses = bo::ReponsesDialogue::nouvelle(this);
+    QList<int> premieres, secondes;
+
+    void poser(void (Questionneur::*gestionnaire)())
+    {
+        dialogues.resultatNativeDialogEventIndex = reponses;
+        connect(reponses, &bo::ReponsesDialogue::collectionChange, this, gestionnaire, Qt::UniqueConnection);
+        dialogues.nativeAlertAffichageSimple(QStringLiteral("Confirmez-vous la suppression ?"),
+                                             QStringLiteral("Question"), QStringLiteral("Oui"),
+                                             QStringLiteral("Non"),
+                                             bo::AfficherNativeDialogs::ANDROID_HOLO_LIGHT_THEME);
+    }
+public slots:
+    void premiere()
+    {
+        disconnect(reponses, &bo::ReponsesDialogue::collectionChange, this, &Questionneur::premiere);
+        premieres << reponses->resultIndex();
+        reponses->ecrireItem0(-1);
+    }
+    void seconde()
+    {
+        disconnect(reponses, &bo::ReponsesDialogue::collectionChange, this, &Questionneur::seconde);
+        secondes << reponses->resultIndex();
+    }
+};
+
+void TstShell::reponsesAuxQuestions()
+{
+    ApplicationDeTest t;
+    Questionneur q;
+    QSignalSpy notices(q.reponses, &bo::ReponsesDialogue::collectionChange);
+    q.poser(&Questionneur::premiere);
+    auto ouvertes = AlerteNative::instance()->alertesOuvertes();
+    QCOMPARE(ouvertes.size(), 1);
+    QCOMPARE(ouvertes[0]->boutons(), (QStringList{"Oui", "Non"}));
+    QCOMPARE(ouvertes[0]->theme(), 3);
+    QVERIFY(t.controle(QStringLiteral("boiteAlerte")));
+    // "Oui" is the first button; the answer arrives after the call that pressed it.
+    t.taper(QStringLiteral("boutonAlerte0"));
+    QTRY_COMPARE(q.premieres, QList<int>{0});
+    QCOMPARE(notices.count(), 2); // the answer, then the reset nobody hears
+    QCOMPARE(q.reponses->resultIndex(), -1);
+
+    // A second question reaches only its own handler.
+    q.poser(&Questionneur::seconde);
+    AlerteNative::instance()->alertesOuvertes()[0]->appuyer(1);
+    QTRY_COMPARE(q.secondes, QList<int>{1});
+    QCOMPARE(q.premieres, QList<int>{0});
+
+    // A plain message closed while nobody listens only changes item 0.
+    q.dialogues.nativeAlertAffichageSimple(QStringLiteral("Le rendez-vous a été ajouté !"), QStringLiteral("Ajout"));
+    AlerteNative::instance()->alertesOuvertes()[0]->appuyer(0);
+    QTRY_COMPARE(q.reponses->resultIndex(), 0);
+    QCOMPARE(q.premieres.size() + q.secondes.size(), 2);
+
+    // An adapter that was never handed a collection writes into its own.
+    bo::AfficherNativeDialogs seul;
+    bo::ReponsesDialogue *propre = seul.resultatNativeDialogEventIndex;
+    QCOMPARE(propre->length(), 0);
+    seul.nativeAlertAffichageSimple(QStringLiteral("x"));
+    AlerteNative::instance()->alertesOuvertes()[0]->appuyer(0);
+    QTRY_COMPARE(propre->length(), 1);
+    QCOMPARE(propre->resultIndex(), 0);
+}
+
+void TstShell::demarrageSansBase()
+{
+    QTemporaryDir dossier;
+    const QString absent = dossier.filePath(QStringLiteral("absent.db"));
+    auto *appareil = new AppareilDeTest(platform::Appareil::Reglages{QSize(480, 800), 240, "TestOS"});
+    KorvaneRizirira::Options o;
+    o.appareil = appareil;
+    o.alertes = new AlerteNative;
+    o.publicite = new platform::ExtensionPublicite;
+    o.fichierDb = absent;
+    {
+        KorvaneRizirira app(o);
+        QVERIFY(!app.demarrer());
+        QVERIFY(!app.erreurDemarrage().isEmpty());
+        QCOMPARE(app.navigator()->length(), 0);
+        const auto alertes = AlerteNative::instance()->alertesOuvertes();
+        QCOMPARE(alertes.size(), 1);
+        QVERIFY(alertes[0]->message().startsWith(QStringLiteral("La base de données de l'application n'a pas pu")));
+        QCOMPARE(appareil->sorties, 0);
+        alertes[0]->appuyer(0);
+        QTRY_COMPARE(appareil->sorties, 1);
+        QVERIFY(!QFileInfo::exists(absent));
+    }
+    delete AlerteNative::instance();
+    delete platform::ExtensionPublicite::instance();
+    AlerteNative::installer(nullptr);
+    platform::ExtensionPublicite::installer(nullptr);
+    platform::Appareil::installer(nullptr);
+    delete appareil;
+}
+
+void TstShell::configurationSansLigne()
+{
+    ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("TestOS"), false);
+    t.base().executer(QStringLiteral("DELETE FROM CONFIGURATIONAPPLI"));
+    QVERIFY(t.app().demarrer());
+    QVERIFY(t.app().acConfigurationAppli.isEmpty());
+    dao::ConfigurationAppli *c = t.app().configuration();
+    QVERIFY(c);
+    QCOMPARE(c->RDVRegrouperPar(), QStringLiteral("jour"));
+    QCOMPARE(c->RDVFirstDayOfWeek(), 1);
+    QCOMPARE(c->RDVTriSens(), QStringLiteral("asc"));
+    QCOMPARE(c->monnaieId(), QStringLiteral("1"));
+    QVERIFY(c->RDVJourSelection().isValid());
+    QCOMPARE(t.app().navigator()->length(), 1);
+    QCOMPARE(t.base().valeur(QStringLiteral("SELECT count(*) FROM CONFIGURATIONAPPLI")), QStringLiteral("0"));
+}
+
+void TstShell::gardeSurErreur()
+{
+    ApplicationDeTest t;
+    // An error inside an action ends it silently, keeping what ran before.
+    int avant = 0;
+    QVERIFY(!gui::garde([&] {
+        ++avant;
+        dao::Database::Instance()->selectionDbMultiItems(QStringLiteral("SELECT * FROM TABLE_ABSENTE"));
+        ++avant;
+    }));
+    QCOMPARE(avant, 1);
+    // The application still answers: a database that fails on every call.
+    t.base().executer(QStringLiteral("DROP TABLE CONFIGURATIONAPPLI"));
+    t.taper(QStringLiteral("btnActionBar_Menu"));
+    t.taper(QStringLiteral("bouton_vmiContacts"));
+    QCOMPARE(t.app().navigator()->length(), 2);
+    QVERIFY(AlerteNative::instance()->alertesOuvertes().isEmpty());
+}
+
+QTEST_MAIN(TstShell)
+#include "tst_shell.moc"
