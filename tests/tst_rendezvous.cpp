@@ -1,0 +1,252 @@
+#include "BaseDeTest.h"
+#include "bo/RendezVous.h"
+
+#include <QtTest>
+
+using bo::RendezVous;
+
+namespace {
+
+// Four patients; the second has no postcode, so no joined address.
+void patients(const BaseDeTest &base)
+{
+    base.executer(QStringLiteral(
+        "INSERT INTO PATIENTS (id, prenom, nom, adresse, cp, ville) VALUES "
+        "(1, 'Anne', 'Durand', '1 rue A', '75001', 'Paris'),"
+        "(2, 'Bob', 'Martin', '2 rue B', NULL, 'Lyon'),"
+        "(3, 'Chloé', 'Bernard', '3 rue C', '13001', 'Marseille');"
+        "INSERT INTO ETABLISSEMENTS (id, nom) VALUES (1, 'Clinique du Parc');"));
+}
+
+QStringList descriptions(const QList<std::shared_ptr<dao::RendezVous>> &liste)
+{
+    QStringList l;
+    for (const auto &r : liste)
+        l << r->description();
+    return l;
+}
+
+} // namespace
+
+class TstRendezVous : public QObject
+{
+    Q_OBJECT
+private slots:
+    void lectureDesChamps_data();
+    void lectureDesChamps();
+    void quatreOrdres_data();
+    void quatreOrdres();
+    void ajouterModifierSupprimer();
+    void conversionsALecriture();
+    void patientSimple();
+};
+
+void TstRendezVous::lectureDesChamps_data()
+{
+    QTest::addColumn<QString>("champ");
+    QTest::addColumn<QVariant>("attendu");
+
+    const QVariant nul = QVariant(QString());
+    const QVariant vide = QVariant(QStringLiteral(""));
+    const auto t = [](const char *s) { return QVariant(QString::fromUtf8(s)); };
+    // Visit "a": 3 January 2015 at 9:05, every other column NULL.
+    QTest::newRow("a jour") << "a:dateHeureJour" << t("03");
+    QTest::newRow("a mois") << "a:dateHeureMois" << t("01");
+    QTest::newRow("a année") << "a:dateHeureAnnee" << t("2015");
+    QTest::newRow("a heures") << "a:dateHeureHeures" << t("09");
+    QTest::newRow("a minutes") << "a:dateHeureMinutes" << t("05");
+    QTest::newRow("a patient") << "a:idPatient" << QVariant(qlonglong(1));
+    QTest::newRow("a nom") << "a:nomPatient" << t("Durand");
+    QTest::newRow("a prénom") << "a:prenomPatient" << t("Anne");
+    QTest::newRow("a adresse") << "a:adresseCompletePatient" << t("1 rue A 75001 Paris");
+    QTest::newRow("a fait NULL") << "a:statutFait" << QVariant(false);
+    QTest::newRow("a description NULL") << "a:description" << nul;
+    QTest::newRow("a pathologie NULL") << "a:idTypePathologie" << QVariant();
+    QTest::newRow("a nom de pathologie") << "a:nomTypePathologie" << nul;
+    QTest::newRow("a établissement NULL") << "a:idEtablissement" << nul;
+    QTest::newRow("a nom d'établissement") << "a:nomEtablissement" << nul;
+    QTest::newRow("a montant NULL") << "a:honorairesMontantLibre" << vide;
+    QTest::newRow("a encaissement jour") << "a:honorDateEncaisJour" << vide;
+    QTest::newRow("a encaissement mois") << "a:honorDateEncaisMois" << vide;
+    QTest::newRow("a encaissement année") << "a:honorDateEncaisAnnee" << vide;
+    QTest::newRow("a payé NULL") << "a:honorairesStatutPaye" << QVariant(false);
+    QTest::newRow("a moyen NULL") << "a:honorairesMoyenDePaiement" << QVariant();
+    QTest::newRow("a feuille NULL") << "a:statutFeuilleDeSoinsTransmise" << QVariant(false);
+    QTest::newRow("a chargé") << "a:loaded" << QVariant(true);
+    // Visit "b": every column set.
+    QTest::newRow("b heures") << "b:dateHeureHeures" << t("14");
+    QTest::newRow("b fait") << "b:statutFait" << QVariant(true);
+    QTest::newRow("b description vide") << "b:description" << vide;
+    QTest::newRow("b pathologie") << "b:idTypePathologie" << QVariant(qlonglong(2));
+    QTest::newRow("b nom de pathologie") << "b:nomTypePathologie" << t("Injection");
+    QTest::newRow("b établissement en texte") << "b:idEtablissement" << t("1");
+    QTest::newRow("b nom d'établissement") << "b:nomEtablissement" << t("Clinique du Parc");
+    QTest::newRow("b montant") << "b:honorairesMontantLibre" << t("45,50");
+    QTest::newRow("b encaissement jour") << "b:honorDateEncaisJour" << t("01");
+    QTest::newRow("b encaissement mois") << "b:honorDateEncaisMois" << t("12");
+    QTest::newRow("b encaissement année") << "b:honorDateEncaisAnnee" << t("2015");
+    QTest::newRow("b payé") << "b:honorairesStatutPaye" << QVariant(true);
+    QTest::newRow("b moyen") << "b:honorairesMoyenDePaiement" << QVariant(qlonglong(3));
+    QTest::newRow("b feuille") << "b:statutFeuilleDeSoinsTransmise" << QVariant(true);
+    // Visit "c": patient and pathology gone, links at 0.
+    QTest::newRow("c patient disparu") << "c:idPatient" << QVariant(qlonglong(99));
+    QTest::newRow("c nom sans valeur") << "c:nomPatient" << nul;
+    QTest::newRow("c prénom sans valeur") << "c:prenomPatient" << nul;
+    QTest::newRow("c adresse vide") << "c:adresseCompletePatient" << vide;
+    QTest::newRow("c pathologie 0") << "c:idTypePathologie" << QVariant(qlonglong(0));
+    QTest::newRow("c sans nom de pathologie") << "c:nomTypePathologie" << nul;
+    QTest::newRow("c établissement 0") << "c:idEtablissement" << t("0");
+    // Visit "d": patient without postcode.
+    QTest::newRow("d adresse NULL devient vide") << "d:adresseCompletePatient" << vide;
+}
+
+void TstRendezVous::lectureDesChamps()
+{
+    QFETCH(QString, champ);
+    QFETCH(QVariant, attendu);
+
+    BaseDeTest base;
+    patients(base);
+    base.executer(QStringLiteral(
+        "INSERT INTO RDVMEDICAUX (dateHeure, idPatient, statutFait, description, idTypePathologie, idEtablissement, "
+        "honorairesMontantLibre, honorairesDateEncaissement, honorairesStatutPaye, honorairesMoyenDePaiement, "
+        "statutFeuilleDeSoinsTransmise) VALUES "
+        "('2015-01-03 09:05:00.000', 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "('2015-01-03 14:30:00.000', 1, 1, '', 2, 1, '45,50', '2015-12-01 00:00:00.000', 1, 3, 1),"
+        "('2015-01-03 15:00:00.000', 99, 0, 'c', 0, 0, '', NULL, 0, 0, 0),"
+        "('2015-01-03 16:00:00.000', 2, 0, 'd', 0, 0, '', NULL, 0, 0, 0)"));
+    RendezVous rdv;
+    rdv.CONFIG_OPTION_JOUR_SELECTION = QDateTime(QDate(2015, 1, 3), QTime(12, 0));
+    const auto liste = rdv.getRendezVousParJour();
+    QCOMPARE(liste.size(), 4);
+
+    const int rang = champ.at(0).toLatin1() - 'a';
+    const QVariant lu = liste.at(rang)->property(champ.mid(2).toLatin1().constData());
+    QCOMPARE(lu.isValid(), attendu.isValid());
+    if (attendu.typeId() == QMetaType::QString) {
+        QCOMPARE(lu.toString().isNull(), attendu.toString().isNull());
+        QCOMPARE(lu.toString(), attendu.toString());
+    } else if (attendu.isValid()) {
+        QCOMPARE(lu.toLongLong(), attendu.toLongLong());
+        QCOMPARE(lu.toBool(), attendu.toBool());
+    }
+}
+
+void TstRendezVous::quatreOrdres_data()
+{
+    QTest::addColumn<QString>("cle");
+    QTest::addColumn<QString>("suite");
+    QTest::addColumn<QStringList>("attendu");
+
+    // Visits: b 08:00 Martin (no address), a 09:05 Durand (done), c 10:00 patient gone, d 11:00 Bernard.
+    QTest::newRow("0 date et heure") << "dateHeure" << ",nomPatient, prenomPatient"
+                                     << QStringList{"b", "a", "c", "d"};
+    QTest::newRow("1 nom, patient disparu en tête") << "nomPatient, prenomPatient" << ",dateHeure"
+                                                    << QStringList{"c", "d", "a", "b"};
+    QTest::newRow("2 fait") << "statutFait" << ",nomPatient, prenomPatient" << QStringList{"c", "d", "b", "a"};
+    QTest::newRow("3 adresse, NULL en tête") << "adresseCompletePatient" << ",nomPatient, prenomPatient"
+                                             << QStringList{"c", "b", "a", "d"};
+}
+
+void TstRendezVous::quatreOrdres()
+{
+    QFETCH(QString, cle);
+    QFETCH(QString, suite);
+    QFETCH(QStringList, attendu);
+
+    BaseDeTest base;
+    patients(base);
+    base.executer(QStringLiteral(
+        "INSERT INTO RDVMEDICAUX (dateHeure, idPatient, statutFait, description) VALUES "
+        "('2015-06-17 09:05:00.000', 1, 1, 'a'), ('2015-06-17 08:00:00.000', 2, 0, 'b'),"
+        "('2015-06-17 10:00:00.000', 99, 0, 'c'), ('2015-06-17 11:00:00.000', 3, 0, 'd')"));
+    RendezVous rdv;
+    rdv.CONFIG_OPTION_JOUR_SELECTION = QDateTime(QDate(2015, 6, 17), QTime(7, 0));
+    rdv.CONFIG_OPTION_SEMAINE_SELECTION_DEBUT = rdv.CONFIG_OPTION_JOUR_SELECTION;
+    rdv.CONFIG_OPTION_SEMAINE_SELECTION_FIN = rdv.CONFIG_OPTION_JOUR_SELECTION;
+    rdv.CONFIG_OPTION_MOIS_SELECTION = rdv.CONFIG_OPTION_JOUR_SELECTION;
+    QCOMPARE(descriptions(rdv.getRendezVousParJour(cle, suite)), attendu);
+    QCOMPARE(descriptions(rdv.getRendezVousParSemaine(1, cle, suite)), attendu);
+    QCOMPARE(descriptions(rdv.getRendezVousParMois(cle, suite, QStringLiteral("asc"))), attendu);
+}
+
+void TstRendezVous::ajouterModifierSupprimer()
+{
+    BaseDeTest base;
+    patients(base);
+    RendezVous rdv;
+    const QDateTime quand(QDate(2015, 6, 17), QTime(9, 5));
+    const qint64 id = rdv.ajouter(quand, 1, true, QStringLiteral("Pansement"), 1, 1, QStringLiteral("30"),
+                                  QDate(2015, 6, 18), true, 2, false);
+    QVERIFY(id > 0);
+    rdv.CONFIG_OPTION_JOUR_SELECTION = quand;
+    auto liste = rdv.getRendezVousParJour();
+    QCOMPARE(liste.size(), 1);
+    QCOMPARE(liste.first()->id().toLongLong(), id);
+    QCOMPARE(liste.first()->description(), QStringLiteral("Pansement"));
+    QCOMPARE(liste.first()->honorDateEncaisJour(), QStringLiteral("18"));
+
+    QVERIFY(rdv.modifier(id, quand.addSecs(3600), 2, false, QStringLiteral("Injection"), 2, QVariant(),
+                         QStringLiteral("45"), QVariant(), false, 3, true));
+    liste = rdv.getRendezVousParJour();
+    QCOMPARE(liste.size(), 1);
+    QCOMPARE(liste.first()->dateHeureHeures(), QStringLiteral("10"));
+    QCOMPARE(liste.first()->nomPatient(), QStringLiteral("Martin"));
+    QCOMPARE(liste.first()->idEtablissement(), QStringLiteral("0"));
+    QCOMPARE(liste.first()->honorDateEncaisJour(), QStringLiteral(""));
+    QCOMPARE(liste.first()->statutFeuilleDeSoinsTransmise(), true);
+
+    QVERIFY(!rdv.modifier(id + 100, quand, 1, false, QVariant(), 0, 0, QVariant(), QVariant(), false, 0, false));
+    QVERIFY(rdv.supprimer(id));
+    QVERIFY(!rdv.supprimer(id));
+    QVERIFY(rdv.getRendezVousParJour().isEmpty());
+}
+
+void TstRendezVous::conversionsALecriture()
+{
+    BaseDeTest base;
+    RendezVous rdv;
+    const qint64 id = rdv.ajouter(QDateTime(QDate(2015, 6, 17), QTime(9, 5)), QStringLiteral("3.7"), QVariant(),
+                                  QVariant(), QVariant(), QStringLiteral(""), QVariant(), QVariant(), QVariant(),
+                                  QStringLiteral("carte"), QVariant());
+    const auto brut = [&](const char *col) {
+        return base.valeur(QStringLiteral("SELECT %1 FROM RDVMEDICAUX WHERE id=%2").arg(QLatin1String(col)).arg(id));
+    };
+    QCOMPARE(brut("idPatient"), QStringLiteral("3"));
+    QCOMPARE(brut("statutFait"), QStringLiteral("0"));
+    QVERIFY(brut("description").isNull());
+    QCOMPARE(brut("idTypePathologie"), QStringLiteral("0"));
+    QCOMPARE(brut("idEtablissement"), QStringLiteral("0"));
+    QVERIFY(brut("honorairesMontantLibre").isNull());
+    QVERIFY(brut("honorairesDateEncaissement").isNull());
+    QCOMPARE(brut("honorairesMoyenDePaiement"), QStringLiteral("0"));
+    QCOMPARE(brut("statutFeuilleDeSoinsTransmise"), QStringLiteral("0"));
+    QCOMPARE(brut("dateHeure"), QStringLiteral("2015-06-17 09:05:00.000"));
+
+    rdv.CONFIG_OPTION_JOUR_SELECTION = QDateTime(QDate(2015, 6, 17), QTime(0, 0));
+    const auto r = rdv.getRendezVousParJour().first();
+    QCOMPARE(r->idTypePathologie(), QVariant(qlonglong(0)));
+    QVERIFY(r->nomTypePathologie().isNull());
+}
+
+void TstRendezVous::patientSimple()
+{
+    BaseDeTest base;
+    patients(base);
+    RendezVous rdv;
+    const auto un = rdv.getPatientSimple(QStringLiteral("1"));
+    QCOMPARE(un.size(), 1);
+    QCOMPARE(un.first().value(QStringLiteral("prenom")).toString(), QStringLiteral("Anne"));
+    QCOMPARE(un.first().value(QStringLiteral("nom")).toString(), QStringLiteral("Durand"));
+    QCOMPARE(un.first().value(QStringLiteral("adresseCompletePatient")).toString(),
+             QStringLiteral("1 rue A 75001 Paris"));
+    const auto sansCp = rdv.getPatientSimple(QStringLiteral("2"));
+    QCOMPARE(sansCp.size(), 1);
+    QVERIFY(sansCp.first().contains(QStringLiteral("adresseCompletePatient")));
+    QVERIFY(!sansCp.first().value(QStringLiteral("adresseCompletePatient")).isValid());
+    QVERIFY(rdv.getPatientSimple(QStringLiteral("999")).isEmpty());
+    QVERIFY(rdv.getPatientSimple(QString()).isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstRendezVous)
+#include "tst_rendezvous.moc"
