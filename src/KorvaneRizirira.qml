@@ -66,6 +66,22 @@ Window {
         anchors.bottom: parent.bottom
     }
 
+    // Start-up splash, letterboxed, until the first screen is there.
+    Rectangle {
+        id: splash
+        objectName: "splash"
+        anchors.fill: parent
+        z: 50
+        color: "#1F4E79"
+        visible: app.navigator.length === 0 && !coucheAlertes.visible
+        Image {
+            anchors.fill: parent
+            source: "qrc:/images/splash.svg"
+            sourceSize: Qt.size(fenetre.width, fenetre.height)
+            fillMode: Image.PreserveAspectFit
+        }
+    }
+
     // The view menu, hanging from the action bar.
     MouseArea {
         id: fondViewMenu
