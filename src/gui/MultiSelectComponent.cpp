@@ -142,10 +142,21 @@ void MultiSelectComponent::dimensionner()
 void MultiSelectComponent::surChoix()
 {
     ItemChoix *choisi = m_liste ? m_liste->selectedItem() : nullptr;
-    if (window())
-        window()->contentItem()->forceActiveFocus(Qt::OtherFocusReason);
+    enleverFocus();
     setSelectedItem(choisi);
     fermer();
+}
+
+void MultiSelectComponent::enleverFocus()
+{
+    // Each focus scope up to the window's content gives up its focus.
+    QQuickWindow *w = window();
+    for (int i = 0; w && i < 64; ++i) {
+        QQuickItem *item = w->activeFocusItem();
+        if (!item || item == w->contentItem())
+            break;
+        item->setFocus(false);
+    }
 }
 
 void MultiSelectComponent::fermer()

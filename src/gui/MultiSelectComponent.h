@@ -61,6 +61,7 @@ private:
     void ouvrir();
     void dimensionner();
     void surChoix();
+    void enleverFocus();
     void selectionner(ItemChoix *item);
     void setToggleSelectionne(bool selectionne);
     void setOuvert(bool ouvert);
