@@ -13,11 +13,13 @@ DateSpinnerBase {
         signal tournee(int index)
         visibleItemCount: 5
         onMovingChanged: if (!moving) roue.tournee(currentIndex)
-        delegate: Label {
-            text: modelData
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-            opacity: 1.0 - Math.abs(Tumbler.displacement) / (roue.visibleItemCount / 2)
+        delegate: Component {
+            Label {
+                text: modelData
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                opacity: 1.0 - Math.abs(Tumbler.displacement) / (roue.visibleItemCount / 2)
+            }
         }
     }
 
