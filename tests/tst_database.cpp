@@ -15,6 +15,8 @@ private slots:
     void selectionSansLigne();
     void allerRetour_data();
     void allerRetour();
+    void lectureDesTextesDeDate_data();
+    void lectureDesTextesDeDate();
     void appelRefuseSansRienExecuter_data();
     void appelRefuseSansRienExecuter();
     void erreurSqlPasseeEtConnexionFermee();
@@ -94,6 +96,41 @@ void TstDatabase::allerRetour()
     } else {
         QCOMPARE(lu, relu);
     }
+}
+
+void TstDatabase::lectureDesTextesDeDate_data()
+{
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<QDate>("jour");
+    QTest::addColumn<QTime>("heure"); // null: the text is not a date and comes back as text
+
+    QTest::newRow("forme stockée") << "2015-06-17 09:05:30.250" << QDate(2015, 6, 17) << QTime(9, 5, 30, 250);
+    QTest::newRow("sans millisecondes") << "2015-06-17 09:05:30" << QDate(2015, 6, 17) << QTime(9, 5, 30);
+    QTest::newRow("sans secondes") << "2015-06-17 09:05" << QDate(2015, 6, 17) << QTime(9, 5);
+    QTest::newRow("date seule") << "2015-06-17" << QDate(2015, 6, 17) << QTime(0, 0);
+    QTest::newRow("séparateur T") << "2015-06-17T09:05:00.000" << QDate(2015, 6, 17) << QTime(9, 5);
+    QTest::newRow("jour inexistant") << "2015-02-30 10:00:00.000" << QDate() << QTime();
+    QTest::newRow("pas une date") << "demain matin" << QDate() << QTime();
+}
+
+void TstDatabase::lectureDesTextesDeDate()
+{
+    QFETCH(QString, stocke);
+    QFETCH(QDate, jour);
+    QFETCH(QTime, heure);
+
+    BaseDeTest base;
+    base.executer(QStringLiteral("INSERT INTO RDVMEDICAUX (dateHeure) VALUES ('%1')").arg(stocke));
+    const auto r = Database::Instance()->selectionDbMultiItems(QStringLiteral("SELECT dateHeure FROM RDVMEDICAUX"));
+    const QVariant lu = r.data->first().value(QStringLiteral("dateHeure"));
+    if (!jour.isValid()) {
+        QCOMPARE(lu.typeId(), int(QMetaType::QString));
+        QCOMPARE(lu.toString(), stocke);
+        return;
+    }
+    QCOMPARE(lu.typeId(), int(QMetaType::QDateTime));
+    QCOMPARE(lu.toDateTime().date(), jour);
+    QCOMPARE(lu.toDateTime().time(), heure);
 }
 
 void TstDatabase::appelRefuseSansRienExecuter_data()
