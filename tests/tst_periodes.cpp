@@ -48,6 +48,7 @@ private slots:
     void sansDateMaintenant();
     void visitesAuxBornes_data();
     void visitesAuxBornes();
+    void visiteDansLeSautDePrintemps();
     void selectionNonModifiee();
 };
 
@@ -223,6 +224,23 @@ void TstPeriodes::visitesAuxBornes()
     std::sort(attendus.begin(), attendus.end());
     std::sort(lus.begin(), lus.end());
     QCOMPARE(lus, attendus);
+}
+
+void TstPeriodes::visiteDansLeSautDePrintemps()
+{
+    BaseDeTest base;
+    RendezVous rdv;
+    const qint64 id = rdv.ajouter(dh(2015, 3, 29, 2, 30), 1, false, QVariant(), 0, 0, QVariant(), QVariant(), false,
+                                  0, false);
+    QCOMPARE(base.valeur(QStringLiteral("SELECT dateHeure FROM RDVMEDICAUX WHERE id=%1").arg(id)),
+             QStringLiteral("2015-03-29 02:30:00.000"));
+    rdv.CONFIG_OPTION_JOUR_SELECTION = dh(2015, 3, 29, 9);
+    const auto liste = rdv.getRendezVousParJour();
+    QCOMPARE(liste.size(), 1);
+    QCOMPARE(liste.first()->dateHeureJour() + liste.first()->dateHeureMois() + liste.first()->dateHeureAnnee(),
+             QStringLiteral("29032015"));
+    QCOMPARE(liste.first()->dateHeureHeures() + QLatin1Char(':') + liste.first()->dateHeureMinutes(),
+             QStringLiteral("02:30"));
 }
 
 void TstPeriodes::selectionNonModifiee()
