@@ -5,6 +5,8 @@
 #include "bo/RendezVous.h"
 #include "dao/Database.h"
 #include "dao/Valeurs.h"
+#include "GenerateurVisites.h"
+#include "RapportRatios.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -18,6 +20,8 @@
 
 namespace {
 
+using banc::verifier;
+
 constexpr int NombreVisites = 100000;
 constexpr int NombrePatients = 2000;
 const QDate PremierJour(2011, 1, 1);
@@ -25,76 +29,6 @@ const QDate DernierJour(2015, 12, 31);
 const QDateTime Reference(QDate(2013, 6, 12), QTime(10, 0));
 
 QString g_fichier;
-
-void verifier(int rc, sqlite3 *db)
-{
-    if (rc != SQLITE_OK && rc != SQLITE_DONE) {
-        std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
-        std::exit(1);
-    }
-}
-
-void lierTexte(sqlite3_stmt *st, int i, const QString &s)
-{
-    dao::valeurs::lier(st, i, s);
-}
-
-void generer(const QString &chemin)
-{
-    sqlite3 *db = nullptr;
-    verifier(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    verifier(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-    QRandomGenerator alea(20150617);
-
-    sqlite3_stmt *st = nullptr;
-    verifier(sqlite3_prepare_v2(db, "INSERT INTO PATIENTS (id, prenom, nom, adresse, cp, ville) VALUES (?, ?, ?, ?, ?, ?)",
-                                -1, &st, nullptr), db);
-    for (int i = 1; i <= NombrePatients; ++i) {
-        sqlite3_bind_int(st, 1, i);
-        lierTexte(st, 2, QStringLiteral("Prénom%1").arg(alea.bounded(500)));
-        lierTexte(st, 3, QStringLiteral("Nom%1").arg(alea.bounded(1500)));
-        lierTexte(st, 4, QStringLiteral("%1 rue des Lilas").arg(alea.bounded(1, 200)));
-        if (alea.bounded(20) == 0)
-            sqlite3_bind_null(st, 5);
-        else
-            lierTexte(st, 5, QStringLiteral("750%1").arg(alea.bounded(10, 21)));
-        lierTexte(st, 6, QStringLiteral("Paris"));
-        verifier(sqlite3_step(st), db);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    verifier(sqlite3_exec(db, "INSERT INTO ETABLISSEMENTS (id, nom) VALUES (1, 'Clinique du Parc'), "
-                              "(2, 'Hôpital Nord'), (3, 'EHPAD Les Tilleuls')",
-                          nullptr, nullptr, nullptr), db);
-
-    verifier(sqlite3_prepare_v2(db,
-                                "INSERT INTO RDVMEDICAUX (dateHeure, idPatient, statutFait, description, "
-                                "idTypePathologie, idEtablissement, honorairesMontantLibre, "
-                                "honorairesDateEncaissement, honorairesStatutPaye, honorairesMoyenDePaiement, "
-                                "statutFeuilleDeSoinsTransmise) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                                -1, &st, nullptr), db);
-    const qint64 jours = PremierJour.daysTo(DernierJour) + 1;
-    for (int i = 0; i < NombreVisites; ++i) {
-        const QDate d = PremierJour.addDays(alea.bounded(jours));
-        const QDateTime quand(d, QTime(alea.bounded(7, 20), alea.bounded(4) * 15));
-        dao::valeurs::lier(st, 1, quand);
-        sqlite3_bind_int(st, 2, alea.bounded(1, NombrePatients + 1));
-        sqlite3_bind_int(st, 3, alea.bounded(2));
-        lierTexte(st, 4, QStringLiteral("Visite %1").arg(i));
-        sqlite3_bind_int(st, 5, alea.bounded(0, 11));
-        sqlite3_bind_int(st, 6, alea.bounded(0, 4));
-        lierTexte(st, 7, QStringLiteral("%1").arg(alea.bounded(20, 60)));
-        dao::valeurs::lier(st, 8, alea.bounded(2) ? QVariant(d) : QVariant());
-        sqlite3_bind_int(st, 9, alea.bounded(2));
-        sqlite3_bind_int(st, 10, alea.bounded(0, 6));
-        sqlite3_bind_int(st, 11, alea.bounded(2));
-        verifier(sqlite3_step(st), db);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    verifier(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_close(db);
-}
 
 enum class Periode { Jour, Semaine, Mois };
 
@@ -165,46 +99,14 @@ void PrepareeUneFois(benchmark::State &state, Periode p)
 }
 
 // Console output plus, at the end, the ratio of each pair.
-class RapportAvecRatios : public benchmark::ConsoleReporter
-{
-public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &r : runs)
-            if (r.run_type == Run::RT_Iteration && r.error_occurred == false)
-                m_temps[r.benchmark_name()] = r.GetAdjustedRealTime();
-    }
-    void Finalize() override
-    {
-        ConsoleReporter::Finalize();
-        std::printf("\n%-10s %16s %16s %8s\n", "période", "bo (µs)", "préparée (µs)", "ratio");
-        for (const char *p : {"Jour", "Semaine", "Mois"}) {
-            const auto a = m_temps.find(std::string("ParBusinessObject/") + p);
-            const auto b = m_temps.find(std::string("PrepareeUneFois/") + p);
-            if (a == m_temps.end() || b == m_temps.end() || b->second <= 0)
-                continue;
-            std::printf("%-10s %16.1f %16.1f %8.2f\n", p, a->second, b->second, a->second / b->second);
-        }
-    }
-
-private:
-    std::map<std::string, double> m_temps;
-};
 
 } // namespace
 
 int main(int argc, char **argv)
 {
     QTemporaryDir dossier;
-    g_fichier = dossier.filePath(QStringLiteral("KorvaneRizirira.db"));
-    const QString livre = qEnvironmentVariable("KORVANE_TEST_DB", QStringLiteral(KORVANE_BENCH_DB));
-    if (!QFile::copy(livre, g_fichier)) {
-        std::fprintf(stderr, "cannot copy %s\n", qPrintable(livre));
-        return 1;
-    }
-    QFile::setPermissions(g_fichier, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    generer(g_fichier);
+    g_fichier = banc::copierBaseLivree(dossier);
+    banc::genererVisites(g_fichier, NombreVisites, NombrePatients, PremierJour, DernierJour);
     dao::Database::setFichier(g_fichier);
 
     const std::pair<const char *, Periode> periodes[] = {
@@ -216,7 +118,10 @@ int main(int argc, char **argv)
             ->Unit(benchmark::kMicrosecond);
     }
     benchmark::Initialize(&argc, argv);
-    RapportAvecRatios rapport;
+    banc::RapportRatios rapport("période", "bo (µs)", "préparée (µs)",
+                                {{"Jour", "ParBusinessObject/Jour", "PrepareeUneFois/Jour"},
+                                 {"Semaine", "ParBusinessObject/Semaine", "PrepareeUneFois/Semaine"},
+                                 {"Mois", "ParBusinessObject/Mois", "PrepareeUneFois/Mois"}});
     benchmark::RunSpecifiedBenchmarks(&rapport);
     benchmark::Shutdown();
     return 0;

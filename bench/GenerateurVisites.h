@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QTemporaryDir>
+
+// Benchmark fixtures: a copy of the shipped database file filled with visits.
+struct sqlite3;
+
+namespace banc {
+
+// Ends the process with SQLite's message when rc is an error.
+void verifier(int rc, sqlite3 *db);
+
+// Copies the shipped file into `dossier`; returns its path (exits on failure).
+QString copierBaseLivree(const QTemporaryDir &dossier);
+
+// Adds `patients` patients, three establishments and `visites` visits spread
+// at random (fixed seed) over the days from `premier` to `dernier`.
+void genererVisites(const QString &chemin, int visites, int patients, QDate premier, QDate dernier);
+
+} // namespace banc
