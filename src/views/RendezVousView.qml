@@ -1,18 +1,188 @@
 import QtQuick
 import QtQuick.Controls
+import Korvane 1.0
 import "../gui"
 
-EcranSimple {
-    id: ecran
+// The appointment list (phone).
+Item {
+    id: racine
     objectName: "RendezVousView"
+    required property QtObject view
+    anchors.fill: parent
     MenuVues { id: menuVues }
+    readonly property Component composantLigne: Qt.createComponent("irListRendezVous.qml", Component.PreferSynchronous, racine)
 
-    contenu: [
-        Label {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: "Les rendez-vous du jour s'afficheront ici."
-            font.pixelSize: 20
+    // Frame of the scrolling content, kept clear of the advert strip.
+    Item {
+        id: scrollerPrincipal
+        objectName: "scrollerPrincipal"
+        anchors.fill: parent
+        anchors.bottomMargin: racine.view ? racine.view.scrollerBottom : 0
+
+        Column {
+            id: entete
+            x: 8
+            y: 8
+            width: parent.width - 16
+            spacing: 8
+
+            Row {
+                id: rangeeRegroupement
+                width: parent.width
+                spacing: 6
+                RendezVousViewBouton {
+                    id: btnRegrouperParJour
+                    objectName: "btnRegrouperParJour"
+                    ecran: racine.view
+                    width: (rangeeRegroupement.width - 12) / 3
+                    height: 46
+                    text: "Jour"
+                    styleName: racine.view.styleRegrouperParJour
+                    onClicked: racine.view.onClickBtnRegrouperParJour()
+                }
+                RendezVousViewBouton {
+                    id: btnRegrouperParSemaine
+                    objectName: "btnRegrouperParSemaine"
+                    ecran: racine.view
+                    width: (rangeeRegroupement.width - 12) / 3
+                    height: 46
+                    text: "Semaine"
+                    styleName: racine.view.styleRegrouperParSemaine
+                    onClicked: racine.view.onClickBtnRegrouperParSemaine()
+                }
+                RendezVousViewBouton {
+                    id: btnRegrouperParMois
+                    objectName: "btnRegrouperParMois"
+                    ecran: racine.view
+                    width: (rangeeRegroupement.width - 12) / 3
+                    height: 46
+                    text: "Mois"
+                    styleName: racine.view.styleRegrouperParMois
+                    onClicked: racine.view.onClickBtnRegrouperParMois()
+                }
+            }
+
+            Item {
+                id: rangeeNavigateur
+                objectName: "rangeeNavigateur"
+                width: parent.width
+                height: racine.view.hauteurBouton
+                RendezVousViewBouton {
+                    id: btnSelectionDateMoins
+                    objectName: "btnSelectionDateMoins"
+                    ecran: racine.view
+                    anchors.left: parent.left
+                    width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonLateral)
+                    height: racine.view.hauteurBouton
+                    taillePolice: 16
+                    text: racine.view.libelleDateMoins
+                    onClicked: racine.view.btnSelectionDateMoins_click()
+                }
+                RendezVousViewBouton {
+                    id: btnSelectionDatePrecise
+                    objectName: "btnSelectionDatePrecise"
+                    ecran: racine.view
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonCentre)
+                    height: racine.view.hauteurBouton
+                    taillePolice: 16
+                    gras: true
+                    enabled: racine.view.datePreciseActive
+                    text: racine.view.libelleDatePrecise
+                    onClicked: racine.view.btnSelectionDatePrecise_click()
+                }
+                RendezVousViewBouton {
+                    id: btnSelectionDatePlus
+                    objectName: "btnSelectionDatePlus"
+                    ecran: racine.view
+                    anchors.right: parent.right
+                    width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonLateral)
+                    height: racine.view.hauteurBouton
+                    taillePolice: 16
+                    text: racine.view.libelleDatePlus
+                    onClicked: racine.view.btnSelectionDatePlus_click()
+                }
+            }
+
+            Row {
+                id: rangeeTri
+                width: parent.width
+                spacing: 8
+                Label {
+                    id: libelleTri
+                    objectName: "libelleTri"
+                    width: 150
+                    height: sldTrierRDV.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: "Tri : " + racine.view.onClickSldTrierRDV(sldTrierRDV.value)
+                    font.pixelSize: 16
+                    color: "#1F4E79"
+                    elide: Text.ElideRight
+                }
+                Slider {
+                    id: sldTrierRDV
+                    objectName: "sldTrierRDV"
+                    width: rangeeTri.width - libelleTri.width - 8
+                    from: 0
+                    to: 3
+                    stepSize: 1
+                    snapMode: Slider.SnapAlways
+                    onPressedChanged: if (!pressed) racine.view.onChangeEndSldTrierRDV(value)
+                    Component.onCompleted: racine.view.onCreationCompleteSldRdv()
+                    ToolTip {
+                        id: bulleSldTrierRDV
+                        objectName: "bulleSldTrierRDV"
+                        parent: sldTrierRDV.handle
+                        visible: sldTrierRDV.pressed
+                        text: racine.view.onClickSldTrierRDV(sldTrierRDV.value)
+                    }
+                }
+            }
         }
-    ]
+
+        ListView {
+            id: listRendezVous
+            objectName: "listRendezVous"
+            property QtObject ecran: racine.view
+            anchors.top: entete.bottom
+            anchors.topMargin: 6
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: btnAjouterRendezVous.top
+            anchors.bottomMargin: 6
+            clip: true
+            model: racine.view.acRdvMedicaux
+            delegate: racine.composantLigne
+            ScrollerMobileCorrection {
+                flickable: listRendezVous
+                overhsootEnabled: false
+            }
+        }
+
+        Button {
+            id: btnAjouterRendezVous
+            objectName: "btnAjouterRendezVous"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            height: 52
+            text: "+ Ajouter un rendez-vous"
+            font.pixelSize: 19
+            font.bold: true
+            onClicked: racine.view.btnAjouterRendezVous_click()
+            contentItem: Text {
+                text: btnAjouterRendezVous.text
+                font: btnAjouterRendezVous.font
+                color: "#FFFFFF"
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+            }
+            background: Rectangle {
+                radius: 8
+                color: btnAjouterRendezVous.down ? "#163A5C" : "#2C6AA0"
+            }
+        }
+    }
 }
