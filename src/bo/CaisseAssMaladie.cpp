@@ -1,6 +1,7 @@
 #include "bo/CaisseAssMaladie.h"
 
 #include "bo/Contacts.h"
+#include "bo/Lecture.h"
 #include "bo/Ordre.h"
 #include "dao/Valeurs.h"
 
@@ -68,10 +69,7 @@ bool CaisseAssMaladie::modifier(const QVariant &id, const QVariant &nom, const Q
 
 bool CaisseAssMaladie::supprimer(const QVariant &id)
 {
-    return dao::Database::Instance()->modificationDb(
-               QStringLiteral("Delete from CaissesAssMaladie where id=@id"),
-               dao::Parametres{{QStringLiteral("@id"), dao::valeurs::entierOuZero(id)}})
-        > 0;
+    return lecture::supprimerParId(QStringLiteral("Delete from CaissesAssMaladie where id=@id"), id);
 }
 
 } // namespace bo

@@ -54,22 +54,14 @@ QList<std::shared_ptr<dao::Etablissement>> Etablissement::getEtablissements(cons
 {
     const dao::ResultatSelection r =
         dao::Database::Instance()->selectionDbMultiItems(selection + ordre::clause(ordre, sens));
-    QList<std::shared_ptr<dao::Etablissement>> liste;
-    if (!r.data)
-        return liste;
-    liste.reserve(r.data->size());
-    for (const dao::Ligne &l : *r.data)
-        liste.append(versRecord(l));
-    return liste;
+    return lecture::records<dao::Etablissement>(r, versRecord);
 }
 
 std::shared_ptr<dao::Etablissement> Etablissement::getEtablissementParId(quint64 id)
 {
     const dao::ResultatSelection r = dao::Database::Instance()->selectionDbMultiItems(
         selection + QStringLiteral(" WHERE id=") + QString::number(id));
-    if (!r.data)
-        return nullptr;
-    return versRecord(r.data->first());
+    return lecture::premier<dao::Etablissement>(r, versRecord);
 }
 
 QList<dao::Ligne> Etablissement::getTypesEtablissements(const QString &ordre, const QString &sens)
@@ -120,10 +112,7 @@ bool Etablissement::modifier(const QVariant &id, const QVariant &nom, const QVar
 
 bool Etablissement::supprimer(const QVariant &id)
 {
-    return dao::Database::Instance()->modificationDb(
-               QStringLiteral("Delete from ETABLISSEMENTS where id=@id"),
-               dao::Parametres{{QStringLiteral("@id"), valeurs::entierOuZero(id)}})
-        > 0;
+    return lecture::supprimerParId(QStringLiteral("Delete from ETABLISSEMENTS where id=@id"), id);
 }
 
 } // namespace bo

@@ -55,4 +55,11 @@ QVariant nombreOuRien(const QVariant &v)
     return v;
 }
 
+bool supprimerParId(const QString &requete, const QVariant &id)
+{
+    return dao::Database::Instance()->modificationDb(
+               requete, dao::Parametres{{QStringLiteral("@id"), dao::valeurs::entierOuZero(id)}})
+        > 0;
+}
+
 } // namespace bo::lecture

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "dao/Database.h"
+
 #include <QDate>
+#include <QList>
+#include <memory>
 #include <QString>
 #include <QVariant>
 
@@ -28,5 +32,28 @@ QString texte(const QVariant &v);
 QString texteOuVide(const QVariant &v);
 // The number when the column is not NULL, else an unset value.
 QVariant nombreOuRien(const QVariant &v);
+
+// One record per row, in the order returned; empty when no row matched.
+template <class T, class F>
+QList<std::shared_ptr<T>> records(const dao::ResultatSelection &r, F versRecord)
+{
+    QList<std::shared_ptr<T>> liste;
+    if (!r.data)
+        return liste;
+    liste.reserve(r.data->size());
+    for (const dao::Ligne &l : *r.data)
+        liste.append(versRecord(l));
+    return liste;
+}
+
+// The record of the first row; null when no row matched.
+template <class T, class F>
+std::shared_ptr<T> premier(const dao::ResultatSelection &r, F versRecord)
+{
+    return r.data ? versRecord(r.data->first()) : nullptr;
+}
+
+// Runs a delete by "@id" (an integer, 0 when absent); true when a row went.
+bool supprimerParId(const QString &requete, const QVariant &id);
 
 } // namespace bo::lecture

@@ -96,22 +96,14 @@ QList<std::shared_ptr<dao::Patient>> Patient::getPatients(const QString &ordre, 
 {
     const QString sql = selection + ordre::clause(ordre, sens);
     const dao::ResultatSelection r = dao::Database::Instance()->selectionDbMultiItems(sql);
-    QList<std::shared_ptr<dao::Patient>> liste;
-    if (!r.data)
-        return liste;
-    liste.reserve(r.data->size());
-    for (const dao::Ligne &l : *r.data)
-        liste.append(versRecord(l));
-    return liste;
+    return lecture::records<dao::Patient>(r, versRecord);
 }
 
 std::shared_ptr<dao::Patient> Patient::getPatientParId(quint64 id)
 {
     const dao::ResultatSelection r = dao::Database::Instance()->selectionDbMultiItems(
         selection + QStringLiteral(" WHERE id =") + QString::number(id));
-    if (!r.data)
-        return nullptr;
-    return versRecord(r.data->first());
+    return lecture::premier<dao::Patient>(r, versRecord);
 }
 
 qint64 Patient::ajouter(const QVariant &sexe, const QVariant &prenom, const QVariant &nom,
@@ -163,10 +155,7 @@ bool Patient::modifier(const QVariant &id, const QVariant &sexe, const QVariant 
 
 bool Patient::supprimer(const QVariant &id)
 {
-    return dao::Database::Instance()->modificationDb(
-               QStringLiteral("Delete from PATIENTS where id=@id"),
-               dao::Parametres{{QStringLiteral("@id"), valeurs::entierOuZero(id)}})
-        > 0;
+    return lecture::supprimerParId(QStringLiteral("Delete from PATIENTS where id=@id"), id);
 }
 
 } // namespace bo

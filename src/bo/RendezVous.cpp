@@ -147,13 +147,7 @@ QList<std::shared_ptr<dao::RendezVous>> RendezVous::periode(const QString &debut
     const dao::Parametres p{{debutParam, debut}, {finParam, bornes.second}};
     const dao::ResultatSelection r =
         dao::Database::Instance()->selectionDbMultiItems(texteRequetePeriode(debutParam, finParam) + ordre, p);
-    QList<std::shared_ptr<dao::RendezVous>> liste;
-    if (!r.data)
-        return liste;
-    liste.reserve(r.data->size());
-    for (const dao::Ligne &l : *r.data)
-        liste.append(versRecord(l));
-    return liste;
+    return lecture::records<dao::RendezVous>(r, versRecord);
 }
 
 QList<std::shared_ptr<dao::RendezVous>> RendezVous::getRendezVousParJour(const QString &cle, const QString &suite,
@@ -233,10 +227,7 @@ bool RendezVous::modifier(const QVariant &id, const QVariant &dateHeure, const Q
 
 bool RendezVous::supprimer(const QVariant &id)
 {
-    const qint64 n = dao::Database::Instance()->modificationDb(
-        QStringLiteral("Delete from RDVMEDICAUX where id=@id"),
-        dao::Parametres{{QStringLiteral("@id"), valeurs::entierOuZero(id)}});
-    return n != 0;
+    return lecture::supprimerParId(QStringLiteral("Delete from RDVMEDICAUX where id=@id"), id);
 }
 
 } // namespace bo
