@@ -1,18 +1,231 @@
 import QtQuick
 import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
 import "../gui"
 
-EcranSimple {
+// The appointment editor (phone): one column.
+Item {
     id: ecran
     objectName: "RendezVousAjouterModifierView"
+    required property QtObject view
+    anchors.fill: parent
+
+    readonly property string styleGris: "textInputTexteGrisDeLabel"
+
     MenuVues { id: menuVues }
 
-    contenu: [
-        Label {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: "Saisie d'un rendez-vous."
-            font.pixelSize: 20
+    component Titre: Label {
+        width: parent ? parent.width : 0
+        font.pixelSize: 18
+        font.bold: true
+        color: "#1F4E79"
+    }
+
+    component BoutonBarre: Button {
+        width: 56
+        height: parent ? parent.height - 10 : 56
+        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+        flat: true
+        display: AbstractButton.IconOnly
+        icon.color: "white"
+        icon.width: 32; icon.height: 32
+        background: Rectangle { color: parent.down ? "#2E6DA4" : "#1F4E79" }
+    }
+
+    // Placed by the controller in the window's action bar.
+    Row {
+        id: boutonsActionBar
+        objectName: "boutonsActionBar"
+        visible: ecran.visible
+        x: parent ? parent.width - width - 72 : 0
+        height: parent ? parent.height : 0
+        spacing: 4
+        BoutonBarre {
+            id: btnSupprimer
+            objectName: "btnSupprimer"
+            text: "Supprimer"
+            icon.source: "qrc:/images/icon_supprimer.svg"
+            onClicked: ecran.view.btnSupprimer_click()
         }
-    ]
+        BoutonBarre {
+            id: btnModifier
+            objectName: "btnModifier"
+            text: "Enregistrer"
+            icon.source: "qrc:/images/icon_accepter.svg"
+            onClicked: ecran.view.btnModifier_click()
+        }
+    }
+
+    ScrollerMobile {
+        id: scrollerPrincipal
+        objectName: "scrollerPrincipal"
+        anchors.fill: parent
+        anchors.bottomMargin: ecran.view ? ecran.view.scrollerBottom : 0
+        contentWidth: width
+        contentHeight: formulaire.implicitHeight + 30
+        clip: true
+
+        Column {
+            id: formulaire
+            x: 12; y: 12
+            width: scrollerPrincipal.width - 24
+            spacing: 10
+
+            Titre { text: "Date et heure" }
+            DateSpinner {
+                id: dsRDVDate
+                objectName: "dsRDVDate"
+                width: parent.width
+                displayMode: "date"
+                locale: "fr_FR"
+            }
+            DateSpinner {
+                id: dsRDVHeure
+                objectName: "dsRDVHeure"
+                width: parent.width
+                displayMode: "time"
+                locale: "fr_FR"
+            }
+
+            Titre { text: "Patient *" }
+            MultiSelectComponent {
+                id: multiselectPatients
+                objectName: "multiselectPatients"
+                width: parent.width; height: 56
+                dataProvider: ecran.view.acPatients
+                text: "Choisissez une valeur"
+            }
+
+            Item {
+                width: parent.width; height: 60
+                Glow {
+                    objectName: "glowStatutFait"
+                    anchors.fill: tgbStatutFait
+                    source: tgbStatutFait
+                    color: "#CC3333"; opacity: 1
+                    radius: 5; samples: 11; spread: 0.4
+                    transparentBorder: true
+                }
+                Button {
+                    id: tgbStatutFait
+                    objectName: "tgbStatutFait"
+                    anchors.fill: parent; anchors.margins: 6
+                    checkable: true
+                    text: "Visite effectuée"
+                    onClicked: ecran.view.onModifierStatutFait()
+                }
+            }
+
+            TextArea {
+                id: taDescription
+                objectName: "taDescription"
+                property string styleName: "textInputTexteNormal"
+                width: parent.width
+                height: Math.max(110, implicitHeight)
+                wrapMode: TextEdit.Wrap
+                font.pixelSize: 18
+                color: styleName === ecran.styleGris ? "#8C8C8C" : "#202020"
+                Component.onCompleted: ecran.view.taDescription_creationComplete()
+            }
+
+            Titre { text: "Type de pathologie" }
+            MultiSelectComponent {
+                id: multiselectTypesPathologies
+                objectName: "multiselectTypesPathologies"
+                width: parent.width; height: 56
+                dataProvider: ecran.view.acTypesPathologies
+                text: "Choisissez une valeur"
+            }
+
+            Titre { text: "Établissement" }
+            MultiSelectComponent {
+                id: multiselectEtablissements
+                objectName: "multiselectEtablissements"
+                width: parent.width; height: 56
+                dataProvider: ecran.view.acEtablissements
+                text: "Choisissez une valeur"
+            }
+
+            Titre { text: "Honoraires" }
+            Row {
+                width: parent.width
+                spacing: 8
+                TextField {
+                    id: tiMontantHonoraires
+                    objectName: "tiMontantHonoraires"
+                    property string styleName: "textInputTexteNormal"
+                    width: parent.width - lbSymbMonnaie.width - 8
+                    font.pixelSize: 18
+                    color: styleName === ecran.styleGris ? "#8C8C8C" : "#202020"
+                    Component.onCompleted: ecran.view.tiMontantHonoraires_creationComplete()
+                }
+                Label {
+                    id: lbSymbMonnaie
+                    objectName: "lbSymbMonnaie"
+                    anchors.verticalCenter: tiMontantHonoraires.verticalCenter
+                    text: "€"
+                    font.pixelSize: 20
+                }
+            }
+
+            Item {
+                width: parent.width; height: 60
+                Glow {
+                    objectName: "glowHonorairesStatutPaye"
+                    anchors.fill: tgbHonorairesStatutPaye
+                    source: tgbHonorairesStatutPaye
+                    color: "#CC3333"; opacity: 1
+                    radius: 5; samples: 11; spread: 0.4
+                    transparentBorder: true
+                }
+                Button {
+                    id: tgbHonorairesStatutPaye
+                    objectName: "tgbHonorairesStatutPaye"
+                    anchors.fill: parent; anchors.margins: 6
+                    checkable: true
+                    text: "Honoraires payés"
+                    onClicked: ecran.view.onModifierStatutPayeChange()
+                }
+            }
+
+            Titre { text: "Date d'encaissement" }
+            DateSpinner {
+                id: dsDateEncaissement
+                objectName: "dsDateEncaissement"
+                width: parent.width
+                displayMode: "date"
+                locale: "fr_FR"
+            }
+
+            Titre { text: "Moyen de paiement" }
+            MultiSelectComponent {
+                id: multiselectMoyensDePaiement
+                objectName: "multiselectMoyensDePaiement"
+                width: parent.width; height: 56
+                opacity: enabled ? 1 : 0.5
+                dataProvider: ecran.view.acMoyensDePaiement
+                text: "Choisissez une valeur"
+            }
+
+            Item {
+                width: parent.width; height: 60
+                Glow {
+                    objectName: "glowStatutFeuilDeSoinTransmise"
+                    anchors.fill: tgbStatutFeuilDeSoinTransmise
+                    source: tgbStatutFeuilDeSoinTransmise
+                    color: "#CC3333"; opacity: 1
+                    radius: 5; samples: 11; spread: 0.4
+                    transparentBorder: true
+                }
+                Button {
+                    id: tgbStatutFeuilDeSoinTransmise
+                    objectName: "tgbStatutFeuilDeSoinTransmise"
+                    anchors.fill: parent; anchors.margins: 6
+                    checkable: true
+                    text: "Feuille de soins transmise"
+                    onClicked: ecran.view.onModifierStatutFeuilleDeSoinsTransmise()
+                }
+            }
+        }
+    }
 }

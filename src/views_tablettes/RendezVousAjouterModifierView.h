@@ -9,6 +9,9 @@ class RendezVousAjouterModifierView : public views::RendezVousAjouterModifierVie
     Q_OBJECT
     KORVANE_VIEW_CLASS(RendezVousAjouterModifierView, "views_tablettes::RendezVousAjouterModifierView",
                        "qrc:/views_tablettes/RendezVousAjouterModifierView.qml")
+
+protected:
+    const gui::ViewClass &classeListe() const override;
 };
 
 } // namespace views_tablettes

@@ -1,0 +1,962 @@
+#include "ApplicationDeTest.h"
+
+#include "bo/AfficherNativeDialogs.h"
+#include "bo/RendezVous.h"
+#include "dao/RendezVous.h"
+#include "dao/Valeurs.h"
+#include "gui/CollectionItems.h"
+#include "gui/DateSpinner.h"
+#include "gui/MultiSelectComponent.h"
+#include "gui/MultiSelectList.h"
+#include "gui/ViewNavigator.h"
+#include "platform/AlerteNative.h"
+#include "views/ContactsView.h"
+#include "views/RendezVousAjouterModifierView.h"
+#include "views/RendezVousView.h"
+#include "views_tablettes/ContactsView.h"
+#include "views_tablettes/RendezVousAjouterModifierView.h"
+#include "views_tablettes/RendezVousView.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QQuickItem>
+#include <QtTest>
+
+using Editeur = views::RendezVousAjouterModifierView;
+
+namespace {
+
+const QDateTime MAINTENANT(QDate(2015, 4, 30), QTime(9, 41, 27));
+
+const QString PATIENTS = QStringLiteral(
+    "INSERT INTO PATIENTS (id, prenom, nom, adresse, cp, ville) VALUES "
+    "(1, 'Jean', 'Dupont', '12 rue des Lilas', '75011', 'Paris'), "
+    "(2, 'Claire', 'Martin', '3 place du Marché', NULL, 'Lyon'), "
+    "(3, 'Zoé', 'Blanc', '', '', '');");
+const QString ETABLISSEMENTS = QStringLiteral(
+    "INSERT INTO ETABLISSEMENTS (id, nom, idTypeEtablissement) VALUES (7, 'Clinique du Parc', 1);");
+
+QString colonne(const BaseDeTest &b, const QString &col, qint64 id)
+{
+    return b.valeur(QStringLiteral("SELECT %1 FROM RDVMEDICAUX WHERE id=%2").arg(col).arg(id));
+}
+
+int nombreRdv(const BaseDeTest &b)
+{
+    return b.valeur(QStringLiteral("SELECT count(*) FROM RDVMEDICAUX")).toInt();
+}
+
+} // namespace
+
+// The appointment editor, driven in a real window as a finger would.
+class TstRdvEditeur : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void etatInitialAjout_data();
+    void etatInitialAjout();
+    void ouvertureDesDates_data();
+    void ouvertureDesDates();
+    void titreModification_data();
+    void titreModification();
+    void pickersDuRecord();
+    void toggles_data();
+    void toggles();
+
+    void patientObligatoire_data();
+    void patientObligatoire();
+    void sauvegardeMinimale_data();
+    void sauvegardeMinimale();
+    void honoraires_data();
+    void honoraires();
+    void ajoutRefusePuisReussi();
+    void secondTapApresAjout();
+    void modificationRefuseePuisReussie();
+    void editeurDUnRdvSupprime();
+
+    void suppression_data();
+    void suppression();
+    void suppressionEchecBase();
+    void retourSurEditeurCouvert_data();
+    void retourSurEditeurCouvert();
+
+private:
+    void demarrer(bool tablette, const QString &fixtures = PATIENTS + ETABLISSEMENTS);
+    Editeur *ouvrir(std::shared_ptr<dao::RendezVous> record = {});
+    Editeur *editeur() const;
+    std::shared_ptr<dao::RendezVous> lireRdv(qint64 id);
+    qint64 stocker(const QString &valeurs);
+
+    QQuickItem *ctl(const QString &id) const;
+    gui::MultiSelectComponent *picker(const QString &id) const;
+    gui::DateSpinner *spinner(const QString &id) const;
+    void enVue(QQuickItem *item);
+    void taper(const QString &id);
+    void choisir(const QString &pickerId, const QString &label);
+    void saisir(const QString &champ, const QString &texte);
+    QList<platform::Alerte *> alertes() const;
+    platform::Alerte *seuleAlerte();
+    void repondre(int bouton);
+
+    std::unique_ptr<ApplicationDeTest> m_app;
+    bool m_tablette = false;
+};
+
+void TstRdvEditeur::init()
+{
+    Editeur::maintenant = [] { return MAINTENANT; };
+}
+
+void TstRdvEditeur::cleanup()
+{
+    m_app.reset();
+    Editeur::maintenant = [] { return QDateTime::currentDateTime(); };
+}
+
+void TstRdvEditeur::demarrer(bool tablette, const QString &fixtures)
+{
+    m_tablette = tablette;
+    m_app = std::make_unique<ApplicationDeTest>(tablette ? QSize(1280, 800) : QSize(480, 800), 240,
+                                                QStringLiteral("TestOS"), false);
+    if (!fixtures.isEmpty())
+        m_app->base().executer(fixtures);
+    QVERIFY(m_app->app().demarrer());
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->fenetre()));
+    m_app->fenetre()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_app->fenetre()));
+}
+
+Editeur *TstRdvEditeur::ouvrir(std::shared_ptr<dao::RendezVous> record)
+{
+    const gui::ViewClass &c = m_tablette ? views_tablettes::RendezVousAjouterModifierView::classeVue()
+                                         : views::RendezVousAjouterModifierView::classeVue();
+    m_app->app().navigator()->pushView(c, record);
+    QCoreApplication::processEvents();
+    Editeur *e = editeur();
+    if (e && e->item())
+        [&] { QTRY_VERIFY(e->item()->isVisible()); }();
+    return e;
+}
+
+Editeur *TstRdvEditeur::editeur() const
+{
+    return qobject_cast<Editeur *>(m_app->app().navigator()->activeView());
+}
+
+// The record of a stored visit, as the list reads it.
+std::shared_ptr<dao::RendezVous> TstRdvEditeur::lireRdv(qint64 id)
+{
+    const QDateTime jour = dao::valeurs::lireDateHeure(colonne(m_app->base(), QStringLiteral("dateHeure"), id));
+    bo::RendezVous metier;
+    metier.CONFIG_OPTION_JOUR_SELECTION = jour;
+    for (const auto &r : metier.getRendezVousParJour())
+        if (r->id().toLongLong() == id)
+            return r;
+    return {};
+}
+
+// Inserts one visit: the columns from dateHeure to statutFeuilleDeSoinsTransmise.
+qint64 TstRdvEditeur::stocker(const QString &valeurs)
+{
+    m_app->base().executer(QStringLiteral(
+        "INSERT INTO RDVMEDICAUX (dateHeure, idPatient, statutFait, description, idTypePathologie, "
+        "idEtablissement, honorairesMontantLibre, honorairesDateEncaissement, honorairesStatutPaye, "
+        "honorairesMoyenDePaiement, statutFeuilleDeSoinsTransmise) VALUES (%1)").arg(valeurs));
+    return m_app->base().valeur(QStringLiteral("SELECT max(id) FROM RDVMEDICAUX")).toLongLong();
+}
+
+QQuickItem *TstRdvEditeur::ctl(const QString &id) const
+{
+    return m_app->controle(id);
+}
+
+gui::MultiSelectComponent *TstRdvEditeur::picker(const QString &id) const
+{
+    return qobject_cast<gui::MultiSelectComponent *>(ctl(id));
+}
+
+gui::DateSpinner *TstRdvEditeur::spinner(const QString &id) const
+{
+    return qobject_cast<gui::DateSpinner *>(ctl(id));
+}
+
+// Scrolls the form until the item is in view.
+void TstRdvEditeur::enVue(QQuickItem *item)
+{
+    QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
+    if (!scroller || !item || !scroller->isAncestorOf(item))
+        return;
+    auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
+    const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
+    const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
+    scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
+    QCoreApplication::processEvents();
+}
+
+void TstRdvEditeur::taper(const QString &id)
+{
+    QQuickItem *item = ctl(id);
+    QVERIFY2(item, qPrintable(id));
+    enVue(item);
+    m_app->taper(item);
+}
+
+// Opens a picker with a tap and taps the row with that label.
+void TstRdvEditeur::choisir(const QString &pickerId, const QString &label)
+{
+    gui::MultiSelectComponent *p = picker(pickerId);
+    QVERIFY2(p, qPrintable(pickerId));
+    enVue(p);
+    m_app->taper(p->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
+    QTRY_VERIFY(p->isOpen());
+    QQuickItem *liste = p->derniereListe()->selectListDisplay();
+    QVERIFY(liste);
+    int index = -1;
+    for (int i = 0; i < p->dataProvider()->count(); ++i)
+        if (p->dataProvider()->at(i)->label() == label)
+            index = i;
+    QVERIFY2(index >= 0, qPrintable(label));
+    QMetaObject::invokeMethod(liste, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+    QQuickItem *ligne = nullptr;
+    auto ligneEnPlace = [&] {
+        QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, index));
+        return ligne && ligne->height() > 0 && liste->height() > 0;
+    };
+    QTRY_VERIFY(ligneEnPlace());
+    m_app->taper(ligne);
+    QTRY_VERIFY(!p->isOpen());
+}
+
+void TstRdvEditeur::saisir(const QString &champ, const QString &texte)
+{
+    QQuickItem *c = ctl(champ);
+    QVERIFY(c);
+    taper(champ);
+    QTRY_VERIFY(c->hasActiveFocus());
+    for (const QChar ch : texte) {
+        QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent relache(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(m_app->fenetre(), &appui);
+        QCoreApplication::sendEvent(m_app->fenetre(), &relache);
+    }
+    QCoreApplication::processEvents();
+}
+
+QList<platform::Alerte *> TstRdvEditeur::alertes() const
+{
+    return platform::AlerteNative::instance()->alertesOuvertes();
+}
+
+platform::Alerte *TstRdvEditeur::seuleAlerte()
+{
+    [&] { QTRY_COMPARE(alertes().size(), 1); }();
+    return alertes().value(0);
+}
+
+// Presses a button of the alert on top (-1: a tap outside it), then lets its close arrive.
+void TstRdvEditeur::repondre(int bouton)
+{
+    platform::Alerte *a = alertes().value(0);
+    QVERIFY(a);
+    QPointer<platform::Alerte> p(a);
+    if (bouton < 0)
+        a->annuler();
+    else
+        a->appuyer(bouton);
+    QTRY_VERIFY(!p || !alertes().contains(p.data()));
+    QCoreApplication::processEvents();
+}
+
+// ---------------------------------------------------------------- loading
+
+void TstRdvEditeur::etatInitialAjout_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<QString>("fixtures");
+    QTest::addColumn<QString>("textePatients");
+    QTest::addColumn<QString>("texteEtablissements");
+    const QString choisissez = QStringLiteral("Choisissez une valeur");
+    const QString aucune = QStringLiteral("Aucune donnée");
+    for (bool t : {false, true}) {
+        const char *set = t ? "tablette" : "téléphone";
+        QTest::addRow("%s, tables remplies", set) << t << PATIENTS + ETABLISSEMENTS << choisissez << choisissez;
+        QTest::addRow("%s, sans patient ni établissement", set) << t << QString() << aucune << aucune;
+        QTest::addRow("%s, sans types ni moyens", set)
+            << t
+            << PATIENTS + ETABLISSEMENTS
+                + QStringLiteral("DELETE FROM TYPESPATHOLOGIES; DELETE FROM MOYENSDEPAIEMENTHONORAIRES;")
+            << choisissez << choisissez;
+    }
+}
+
+void TstRdvEditeur::etatInitialAjout()
+{
+    QFETCH(bool, tablette);
+    QFETCH(QString, fixtures);
+    QFETCH(QString, textePatients);
+    QFETCH(QString, texteEtablissements);
+    demarrer(tablette, fixtures);
+    Editeur *e = ouvrir();
+    QVERIFY(e);
+    QCOMPARE(m_tablette, bool(qobject_cast<views_tablettes::RendezVousAjouterModifierView *>(e)));
+    QVERIFY(m_app->app().navigator()->erreurs().isEmpty());
+
+    QCOMPARE(qobject_cast<QQuickItem *>(ctl(QStringLiteral("titreActionBar")))->property("text").toString(),
+             QStringLiteral("Ajouter un rendez-vous"));
+    QVERIFY(!e->rdv()->id().isValid());
+
+    for (const char *id : {"dsRDVDate", "dsRDVHeure", "dsDateEncaissement"})
+        QCOMPARE(spinner(QString::fromLatin1(id))->locale(), QStringLiteral("fr_FR"));
+    QCOMPARE(spinner(QStringLiteral("dsRDVDate"))->displayMode(), QStringLiteral("date"));
+    QCOMPARE(spinner(QStringLiteral("dsRDVHeure"))->displayMode(), QStringLiteral("time"));
+    QCOMPARE(spinner(QStringLiteral("dsRDVDate"))->selectedDate().date(), MAINTENANT.date());
+    QCOMPARE(spinner(QStringLiteral("dsRDVHeure"))->selectedDate().time().hour(), 9);
+    QCOMPARE(spinner(QStringLiteral("dsRDVHeure"))->selectedDate().time().minute(), 41);
+    gui::DateSpinner *encaissement = spinner(QStringLiteral("dsDateEncaissement"));
+    QCOMPARE(encaissement->selectedDate().date(), MAINTENANT.date());
+    QVERIFY(!encaissement->isEnabled());
+    QCOMPARE(encaissement->opacity(), 0.5);
+    QCOMPARE(encaissement->property("styleName").toString(), QStringLiteral("textInputTexteGrisDeLabel"));
+
+    for (const char *id : {"tgbStatutFait", "tgbStatutFeuilDeSoinTransmise", "tgbHonorairesStatutPaye"}) {
+        QQuickItem *t = ctl(QString::fromLatin1(id));
+        QVERIFY2(t, id);
+        QVERIFY(!t->property("checked").toBool());
+        QVERIFY(!t->property("font").value<QFont>().bold());
+    }
+    for (const char *id : {"glowStatutFait", "glowStatutFeuilDeSoinTransmise", "glowHonorairesStatutPaye"}) {
+        QObject *glow = e->objet<QObject>(QString::fromLatin1(id));
+        QVERIFY2(glow, id);
+        QCOMPARE(glow->property("color").value<QColor>(), QColor(QStringLiteral("#CC3333")));
+        QCOMPARE(glow->property("opacity").toReal(), 1.0);
+        QCOMPARE(glow->property("radius").toReal(), 5.0);
+    }
+
+    QCOMPARE(picker(QStringLiteral("multiselectPatients"))->text(), textePatients);
+    QCOMPARE(picker(QStringLiteral("multiselectEtablissements"))->text(), texteEtablissements);
+    QCOMPARE(picker(QStringLiteral("multiselectTypesPathologies"))->text(), QStringLiteral("Choisissez une valeur"));
+    QCOMPARE(picker(QStringLiteral("multiselectMoyensDePaiement"))->text(), QStringLiteral("Choisissez une valeur"));
+    // No item chosen for the user, though the collections hold items.
+    for (const char *id : {"multiselectPatients", "multiselectTypesPathologies", "multiselectEtablissements",
+                           "multiselectMoyensDePaiement"})
+        QVERIFY2(!picker(QString::fromLatin1(id))->selectedItem(), id);
+    QVERIFY(!picker(QStringLiteral("multiselectMoyensDePaiement"))->isEnabled());
+    QVERIFY(picker(QStringLiteral("multiselectPatients"))->isEnabled());
+
+    QQuickItem *description = ctl(QStringLiteral("taDescription"));
+    QCOMPARE(description->property("text").toString(), QStringLiteral("[Description]"));
+    QCOMPARE(description->property("styleName").toString(), QStringLiteral("textInputTexteGrisDeLabel"));
+    QQuickItem *montant = ctl(QStringLiteral("tiMontantHonoraires"));
+    QCOMPARE(montant->property("text").toString(), QStringLiteral("[Montant libre d'honoraires]"));
+    QCOMPARE(montant->property("styleName").toString(), QStringLiteral("textInputTexteGrisDeLabel"));
+
+    QCOMPARE(e->scrollerBottom(), 76);
+    QVERIFY(ctl(QStringLiteral("btnModifier")));
+    QVERIFY(ctl(QStringLiteral("btnSupprimer")));
+}
+
+void TstRdvEditeur::ouvertureDesDates_data()
+{
+    QTest::addColumn<QDateTime>("maintenant");
+    QTest::addColumn<QString>("dateHeure");
+    QTest::addColumn<QString>("encaissement");
+    QTest::addColumn<QString>("debutTitre");
+    QTest::addColumn<QDate>("jourEncaissement");
+
+    const QDateTime avril(QDate(2015, 4, 30), QTime(9, 0));
+    QTest::newRow("31 mai ouvert en avril") << avril << "2015-05-31 14:30:00.000" << "2015-05-31 00:00:00.000"
+                                            << "31/05/15 à 14:30" << QDate(2015, 5, 31);
+    QTest::newRow("29 février ouvert en 2015") << avril << "2016-02-29 08:15:00.000" << "NULL"
+                                               << "29/02/16 à 08:15" << avril.date();
+    QTest::newRow("décembre") << avril << "2015-12-20 17:45:00.000" << "2015-12-31 00:00:00.000"
+                              << "20/12/15 à 17:45" << QDate(2015, 12, 31);
+    QTest::newRow("00:05") << avril << "2015-06-03 00:05:00.000" << "NULL" << "03/06/15 à 00:05" << avril.date();
+    QTest::newRow("encaissé le 31, ouvert un 30") << QDateTime(QDate(2015, 6, 30), QTime(8, 0))
+                                                  << "2015-06-30 10:00:00.000" << "2015-07-31 00:00:00.000"
+                                                  << "30/06/15 à 10:00" << QDate(2015, 7, 31);
+}
+
+void TstRdvEditeur::ouvertureDesDates()
+{
+    QFETCH(QDateTime, maintenant);
+    QFETCH(QString, dateHeure);
+    QFETCH(QString, encaissement);
+    QFETCH(QString, debutTitre);
+    QFETCH(QDate, jourEncaissement);
+    Editeur::maintenant = [maintenant] { return maintenant; };
+    for (bool tablette : {false, true}) {
+        demarrer(tablette);
+        const QString enc = encaissement == QLatin1String("NULL") ? encaissement : "'" + encaissement + "'";
+        const qint64 id = stocker(QStringLiteral("'%1', 1, 0, 'Pansement', 1, 7, '25', %2, 1, 2, 0")
+                                      .arg(dateHeure, enc));
+        Editeur *e = ouvrir(lireRdv(id));
+        QVERIFY(e);
+        const QDateTime attendu = dao::valeurs::lireDateHeure(dateHeure);
+        gui::DateSpinner *date = spinner(QStringLiteral("dsRDVDate"));
+        QCOMPARE(date->selectedDate().date(), attendu.date());
+        QCOMPARE(date->jours().size(), attendu.date().daysInMonth());
+        QCOMPARE(date->findChild<QObject *>(QStringLiteral("roueJour"))->property("currentIndex").toInt(),
+                 attendu.date().day() - 1);
+        QCOMPARE(date->findChild<QObject *>(QStringLiteral("roueMois"))->property("currentIndex").toInt(),
+                 attendu.date().month() - 1);
+        gui::DateSpinner *heure = spinner(QStringLiteral("dsRDVHeure"));
+        QCOMPARE(heure->selectedDate().time().hour(), attendu.time().hour());
+        QCOMPARE(heure->selectedDate().time().minute(), attendu.time().minute());
+        QCOMPARE(spinner(QStringLiteral("dsDateEncaissement"))->selectedDate().date(), jourEncaissement);
+        QVERIFY2(e->title().startsWith(debutTitre + QLatin1Char('\n')), qPrintable(e->title()));
+        m_app.reset();
+    }
+}
+
+void TstRdvEditeur::titreModification_data()
+{
+    QTest::addColumn<int>("idPatient");
+    QTest::addColumn<QString>("deuxiemeLigne");
+    QTest::newRow("adresse complète") << 1 << "Jean Dupont (12 rue des Lilas 75011 Paris)";
+    QTest::newRow("code postal absent") << 2 << "Claire Martin";
+    QTest::newRow("adresse de trois textes vides") << 3 << "Zoé Blanc (  )";
+    QTest::newRow("patient disparu") << 99 << " ";
+}
+
+void TstRdvEditeur::titreModification()
+{
+    QFETCH(int, idPatient);
+    QFETCH(QString, deuxiemeLigne);
+    demarrer(false);
+    const qint64 id = stocker(QStringLiteral("'2015-05-04 09:05:00.000', %1, 0, NULL, 0, 0, NULL, NULL, 0, 0, 0")
+                                  .arg(idPatient));
+    Editeur *e = ouvrir(lireRdv(id));
+    QVERIFY(e);
+    QCOMPARE(e->title(), QStringLiteral("04/05/15 à 09:05\n") + deuxiemeLigne);
+    QCOMPARE(ctl(QStringLiteral("titreActionBar"))->property("text").toString(), e->title());
+    if (idPatient == 99) {
+        QVERIFY(!picker(QStringLiteral("multiselectPatients"))->selectedItem());
+        QCOMPARE(picker(QStringLiteral("multiselectPatients"))->text(), QStringLiteral("Choisissez une valeur"));
+    }
+}
+
+void TstRdvEditeur::pickersDuRecord()
+{
+    demarrer(false);
+    // Unpaid, with a stored method: the disabled picker still shows it.
+    const qint64 id = stocker(QStringLiteral(
+        "'2015-05-04 09:05:00.000', 2, 1, 'Plaie au genou', 3, 7, '32,50', NULL, 0, 2, 1"));
+    Editeur *e = ouvrir(lireRdv(id));
+    QVERIFY(e);
+    auto choix = [&](const char *id) { return picker(QString::fromLatin1(id)); };
+    QCOMPARE(choix("multiselectPatients")->text(), QStringLiteral("Claire Martin"));
+    QCOMPARE(choix("multiselectPatients")->selectedItem()->id().toLongLong(), 2);
+    QCOMPARE(choix("multiselectTypesPathologies")->text(), QStringLiteral("Prise de sang"));
+    QCOMPARE(choix("multiselectEtablissements")->text(), QStringLiteral("Clinique du Parc - ")
+                 + m_app->base().valeur(QStringLiteral("SELECT structure FROM TYPESDEETABLISSEMENTS WHERE id=1")));
+    QCOMPARE(choix("multiselectEtablissements")->selectedItem()->id().toLongLong(), 7);
+    const QString moyen =
+        m_app->base().valeur(QStringLiteral("SELECT libelle FROM MOYENSDEPAIEMENTHONORAIRES WHERE id=2"));
+    QCOMPARE(choix("multiselectMoyensDePaiement")->text(), moyen);
+    QVERIFY(!choix("multiselectMoyensDePaiement")->isEnabled());
+    QVERIFY(ctl(QStringLiteral("tgbStatutFait"))->property("checked").toBool());
+    QVERIFY(ctl(QStringLiteral("tgbStatutFait"))->property("font").value<QFont>().bold());
+    QVERIFY(ctl(QStringLiteral("tgbStatutFeuilDeSoinTransmise"))->property("checked").toBool());
+    QCOMPARE(ctl(QStringLiteral("taDescription"))->property("text").toString(), QStringLiteral("Plaie au genou"));
+    QCOMPARE(ctl(QStringLiteral("taDescription"))->property("styleName").toString(),
+             QStringLiteral("textInputTexteNormal"));
+    QCOMPARE(ctl(QStringLiteral("tiMontantHonoraires"))->property("text").toString(), QStringLiteral("32,50"));
+    // A record without patient link.
+    m_app.reset();
+    demarrer(false);
+    const qint64 sans = stocker(QStringLiteral("'2015-05-04 09:05:00.000', 0, 0, NULL, 0, 0, NULL, NULL, 0, 0, 0"));
+    ouvrir(lireRdv(sans));
+    QCOMPARE(picker(QStringLiteral("multiselectPatients"))->text(), QStringLiteral("Choisissez une valeur"));
+    QVERIFY(!picker(QStringLiteral("multiselectPatients"))->selectedItem());
+}
+
+void TstRdvEditeur::toggles_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::newRow("téléphone") << false;
+    QTest::newRow("tablette") << true;
+}
+
+void TstRdvEditeur::toggles()
+{
+    QFETCH(bool, tablette);
+    demarrer(tablette);
+    const qint64 id = stocker(QStringLiteral(
+        "'2015-05-04 09:05:00.000', 1, 0, NULL, 0, 0, NULL, '2015-05-06 00:00:00.000', 1, 3, 0"));
+    QVERIFY(ouvrir(lireRdv(id)));
+    gui::DateSpinner *encaissement = spinner(QStringLiteral("dsDateEncaissement"));
+    gui::MultiSelectComponent *moyens = picker(QStringLiteral("multiselectMoyensDePaiement"));
+    QQuickItem *paye = ctl(QStringLiteral("tgbHonorairesStatutPaye"));
+    QVERIFY(paye->property("font").value<QFont>().bold());
+    QVERIFY(encaissement->isEnabled());
+    QCOMPARE(encaissement->opacity(), 1.0);
+    QVERIFY(encaissement->property("styleName").toString().isEmpty());
+    QVERIFY(moyens->isEnabled());
+    const QString texteMoyen = moyens->text();
+
+    taper(QStringLiteral("tgbHonorairesStatutPaye"));
+    QVERIFY(!paye->property("checked").toBool());
+    QVERIFY(!paye->property("font").value<QFont>().bold());
+    QVERIFY(!encaissement->isEnabled());
+    QCOMPARE(encaissement->opacity(), 0.5);
+    QCOMPARE(encaissement->property("styleName").toString(), QStringLiteral("textInputTexteGrisDeLabel"));
+    QVERIFY(!moyens->isEnabled());
+
+    taper(QStringLiteral("tgbHonorairesStatutPaye"));
+    QVERIFY(paye->property("font").value<QFont>().bold());
+    QVERIFY(encaissement->isEnabled());
+    QCOMPARE(encaissement->opacity(), 1.0);
+    QVERIFY(moyens->isEnabled());
+    QCOMPARE(encaissement->selectedDate().date(), QDate(2015, 5, 6));
+    QCOMPARE(moyens->text(), texteMoyen);
+
+    for (const char *t : {"tgbStatutFait", "tgbStatutFeuilDeSoinTransmise"}) {
+        const QString nom = QString::fromLatin1(t);
+        taper(nom);
+        QVERIFY(ctl(nom)->property("checked").toBool());
+        QVERIFY(ctl(nom)->property("font").value<QFont>().bold());
+        taper(nom);
+        QVERIFY(!ctl(nom)->property("font").value<QFont>().bold());
+    }
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(colonne(m_app->base(), QStringLiteral("honorairesStatutPaye"), id), QStringLiteral("1"));
+    QVERIFY(alertes().isEmpty());
+}
+
+// ---------------------------------------------------------------- saving
+
+void TstRdvEditeur::patientObligatoire_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<bool>("remplir");
+    QTest::newRow("téléphone, formulaire vide") << false << false;
+    QTest::newRow("téléphone, tout sauf le patient") << false << true;
+    QTest::newRow("tablette, tout sauf le patient") << true << true;
+}
+
+void TstRdvEditeur::patientObligatoire()
+{
+    QFETCH(bool, tablette);
+    QFETCH(bool, remplir);
+    demarrer(tablette);
+    Editeur *e = ouvrir();
+    QVERIFY(e);
+    const std::shared_ptr<QObject> avant = e->data();
+    if (remplir) {
+        saisir(QStringLiteral("taDescription"), QStringLiteral("Pansement"));
+        choisir(QStringLiteral("multiselectTypesPathologies"), QStringLiteral("Injection"));
+        choisir(QStringLiteral("multiselectEtablissements"), picker(QStringLiteral("multiselectEtablissements"))
+                                                                  ->dataProvider()->at(0)->label());
+        taper(QStringLiteral("tgbHonorairesStatutPaye"));
+        taper(QStringLiteral("tgbStatutFait"));
+    }
+    taper(QStringLiteral("btnModifier"));
+    platform::Alerte *a = seuleAlerte();
+    QVERIFY(a);
+    QCOMPARE(a->message(), QStringLiteral("Les champs marqués par une étoile sont obligatoires !"));
+    QCOMPARE(a->titre(), QStringLiteral("Attention"));
+    QCOMPARE(a->boutons(), QStringList{QStringLiteral("OK")});
+    QCOMPARE(a->theme(), 5);
+    QVERIFY(spinner(QStringLiteral("dsRDVDate"))->hasActiveFocus());
+    QCOMPARE(nombreRdv(m_app->base()), 0);
+    QCOMPARE(e->data(), avant);
+    repondre(0);
+    QCOMPARE(editeur(), e);
+    QCOMPARE(nombreRdv(m_app->base()), 0);
+}
+
+void TstRdvEditeur::sauvegardeMinimale_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<bool>("toucherLesChamps");
+    QTest::newRow("téléphone") << false << false;
+    QTest::newRow("téléphone, champs touchés puis laissés") << false << true;
+    QTest::newRow("tablette") << true << false;
+}
+
+void TstRdvEditeur::sauvegardeMinimale()
+{
+    QFETCH(bool, tablette);
+    QFETCH(bool, toucherLesChamps);
+    demarrer(tablette);
+    QCOMPARE(m_app->app().navigator()->length(), 1);
+    Editeur *e = ouvrir();
+    QVERIFY(e);
+    choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Jean Dupont"));
+    QCOMPARE(picker(QStringLiteral("multiselectPatients"))->text(), QStringLiteral("Jean Dupont"));
+    spinner(QStringLiteral("dsRDVDate"))->tournerJour(11);   // the 12th
+    spinner(QStringLiteral("dsRDVHeure"))->tournerHeure(7);  // 07:41:27
+    if (toucherLesChamps) {
+        // Focus in and out: the placeholders come back and still count as empty.
+        taper(QStringLiteral("taDescription"));
+        taper(QStringLiteral("tiMontantHonoraires"));
+        taper(QStringLiteral("taDescription"));
+        QCOMPARE(ctl(QStringLiteral("tiMontantHonoraires"))->property("text").toString(),
+                 QStringLiteral("[Montant libre d'honoraires]"));
+    }
+    taper(QStringLiteral("btnModifier"));
+
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+    const qint64 id = m_app->base().valeur(QStringLiteral("SELECT max(id) FROM RDVMEDICAUX")).toLongLong();
+    const BaseDeTest &b = m_app->base();
+    QCOMPARE(colonne(b, QStringLiteral("dateHeure"), id), QStringLiteral("2015-04-12 07:41:00.000"));
+    QCOMPARE(colonne(b, QStringLiteral("idPatient"), id), QStringLiteral("1"));
+    QCOMPARE(colonne(b, QStringLiteral("statutFait"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("description"), id), QStringLiteral(""));
+    QCOMPARE(colonne(b, QStringLiteral("idTypePathologie"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("idEtablissement"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("honorairesMontantLibre"), id), QStringLiteral(""));
+    QVERIFY(colonne(b, QStringLiteral("honorairesDateEncaissement"), id).isNull());
+    QCOMPARE(colonne(b, QStringLiteral("honorairesStatutPaye"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("honorairesMoyenDePaiement"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("statutFeuilleDeSoinsTransmise"), id), QStringLiteral("0"));
+
+    // Back on the list, then the message.
+    QCOMPARE(m_app->app().navigator()->length(), 1);
+    QCOMPARE(m_app->app().navigator()->activeView()->classe().nom,
+             tablette ? "views_tablettes::RendezVousView" : "views::RendezVousView");
+    platform::Alerte *a = seuleAlerte();
+    QVERIFY(a);
+    QCOMPARE(a->message(), QStringLiteral("Le rendez-vous a été ajouté !"));
+    QCOMPARE(a->titre(), QStringLiteral("Ajout"));
+    QCOMPARE(a->boutons(), QStringList{QStringLiteral("OK")});
+    QCOMPARE(a->theme(), 5);
+}
+
+void TstRdvEditeur::honoraires_data()
+{
+    QTest::addColumn<bool>("payeAvant");
+    QTest::addColumn<bool>("payeApres");
+    QTest::addColumn<bool>("choisirMoyen");
+    QTest::addColumn<QString>("encaissement");
+    QTest::addColumn<QString>("moyen");
+    QTest::newRow("payé puis plus payé: la date s'efface") << true << false << false << QString() << "0";
+    QTest::newRow("pas payé puis payé, sans moyen") << false << true << false << "2015-04-30 00:00:00.000" << "0";
+    QTest::newRow("pas payé puis payé, avec moyen") << false << true << true << "2015-04-30 00:00:00.000"
+                                                    << "MOYEN";
+    QTest::newRow("payé et le reste") << true << true << false << "2015-05-06 00:00:00.000" << "3";
+}
+
+void TstRdvEditeur::honoraires()
+{
+    QFETCH(bool, payeAvant);
+    QFETCH(bool, payeApres);
+    QFETCH(bool, choisirMoyen);
+    QFETCH(QString, encaissement);
+    QFETCH(QString, moyen);
+    demarrer(false);
+    // An unpaid visit has neither cash-in date nor method.
+    const qint64 id = stocker(QStringLiteral("'2015-05-04 09:05:00.000', 1, 0, 'x', 0, 0, '20', %1, %2, %3, 0")
+                                  .arg(payeAvant ? QStringLiteral("'2015-05-06 00:00:00.000'") : QStringLiteral("NULL"))
+                                  .arg(payeAvant ? 1 : 0)
+                                  .arg(payeAvant ? 3 : 0));
+    QVERIFY(ouvrir(lireRdv(id)));
+    if (payeAvant != payeApres)
+        taper(QStringLiteral("tgbHonorairesStatutPaye"));
+    if (choisirMoyen) {
+        gui::CollectionItems *items = picker(QStringLiteral("multiselectMoyensDePaiement"))->dataProvider();
+        choisir(QStringLiteral("multiselectMoyensDePaiement"), items->at(0)->label());
+        moyen = items->at(0)->id().toString();
+    }
+    if (payeApres && !payeAvant)
+        QCOMPARE(spinner(QStringLiteral("dsDateEncaissement"))->selectedDate().date(), MAINTENANT.date());
+    taper(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
+    taper(QStringLiteral("btnModifier"));
+    platform::Alerte *a = seuleAlerte();
+    QVERIFY(a);
+    QCOMPARE(a->message(), QStringLiteral("Le rendez-vous a été modifié !"));
+    QCOMPARE(a->titre(), QStringLiteral("Modification"));
+    const BaseDeTest &b = m_app->base();
+    QCOMPARE(colonne(b, QStringLiteral("honorairesStatutPaye"), id), QString::number(payeApres ? 1 : 0));
+    QCOMPARE(colonne(b, QStringLiteral("honorairesDateEncaissement"), id), encaissement);
+    QCOMPARE(colonne(b, QStringLiteral("honorairesMoyenDePaiement"), id), moyen);
+    QCOMPARE(colonne(b, QStringLiteral("statutFeuilleDeSoinsTransmise"), id), QStringLiteral("1"));
+    QCOMPARE(colonne(b, QStringLiteral("description"), id), QStringLiteral("x"));
+    QCOMPARE(colonne(b, QStringLiteral("honorairesMontantLibre"), id), QStringLiteral("20"));
+    repondre(0);
+
+    // Opened again, the editor shows what was stored.
+    m_app->app().navigator()->popView();
+    QVERIFY(ouvrir(lireRdv(id)));
+    QCOMPARE(ctl(QStringLiteral("tgbHonorairesStatutPaye"))->property("checked").toBool(), payeApres);
+    QVERIFY(ctl(QStringLiteral("tgbStatutFeuilDeSoinTransmise"))->property("checked").toBool());
+    QCOMPARE(spinner(QStringLiteral("dsDateEncaissement"))->isEnabled(), payeApres);
+}
+
+void TstRdvEditeur::ajoutRefusePuisReussi()
+{
+    demarrer(false);
+    m_app->base().executer(QStringLiteral(
+        "CREATE TRIGGER refus BEFORE INSERT ON RDVMEDICAUX BEGIN SELECT RAISE(IGNORE); END;"));
+    Editeur *e = ouvrir();
+    QVERIFY(e);
+    choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Claire Martin"));
+    saisir(QStringLiteral("taDescription"), QStringLiteral("Prise de tension"));
+    taper(QStringLiteral("btnModifier"));
+    platform::Alerte *a = seuleAlerte();
+    QVERIFY(a);
+    QCOMPARE(a->message(), QStringLiteral("Le rendez-vous n'a pas été ajouté !"));
+    QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
+    QCOMPARE(a->boutons(), QStringList{QStringLiteral("OK")});
+    QCOMPARE(a->theme(), 5);
+    repondre(0);
+    QCOMPARE(editeur(), e);
+    QCOMPARE(e->title(), QStringLiteral("Ajouter un rendez-vous"));
+    QCOMPARE(ctl(QStringLiteral("taDescription"))->property("text").toString(), QStringLiteral("Prise de tension"));
+
+    m_app->base().executer(QStringLiteral("DROP TRIGGER refus;"));
+    taper(QStringLiteral("btnModifier"));
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(m_app->base().valeur(QStringLiteral("SELECT description FROM RDVMEDICAUX")),
+             QStringLiteral("Prise de tension"));
+    QCOMPARE(m_app->app().navigator()->length(), 1);
+    a = seuleAlerte();
+    QVERIFY(a);
+    QCOMPARE(a->message(), QStringLiteral("Le rendez-vous a été ajouté !"));
+}
+
+void TstRdvEditeur::secondTapApresAjout()
+{
+    demarrer(false);
+    QPointer<Editeur> e = ouvrir();
+    QVERIFY(e);
+    choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Jean Dupont"));
+    QQuickItem *bouton = ctl(QStringLiteral("btnModifier"));
+    QVERIFY(bouton);
+    const QPointF centre = bouton->mapToScene(QPointF(bouton->width() / 2, bouton->height() / 2));
+    QStringList montrees;
+    connect(platform::AlerteNative::instance(), &platform::AlerteNative::alerteAffichee, this,
+            [&montrees](platform::Alerte *a) { montrees << a->message(); });
+    // Two taps in a row, then a late call on the screen that is going away.
+    QTest::mouseClick(m_app->fenetre(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseClick(m_app->fenetre(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    if (e)
+        e->btnModifier_click();
+    QCoreApplication::processEvents();
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(montrees, QStringList{QStringLiteral("Le rendez-vous a été ajouté !")});
+}
+
+void TstRdvEditeur::modificationRefuseePuisReussie()
+{
+    demarrer(false);
+    const qint64 id = stocker(QStringLiteral("'2015-05-04 09:05:00.000', 1, 0, NULL, 0, 0, NULL, NULL, 0, 0, 0"));
+    Editeur *e = ouvrir(lireRdv(id));
+    QVERIFY(e);
+    const QString titre = e->title();
+    m_app->base().executer(QStringLiteral(
+        "CREATE TRIGGER refus BEFORE UPDATE ON RDVMEDICAUX BEGIN SELECT RAISE(IGNORE); END;"));
+    choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Claire Martin"));
+    taper(QStringLiteral("btnModifier"));
+    platform::Alerte *a = seuleAlerte();
+    QVERIFY(a);
+    QCOMPARE(a->message(), QStringLiteral("Le rendez-vous n'a pas été modifié !"));
+    QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
+    QCOMPARE(a->theme(), 5);
+    repondre(0);
+    QCOMPARE(e->title(), titre);
+    QCOMPARE(colonne(m_app->base(), QStringLiteral("idPatient"), id), QStringLiteral("1"));
+
+    // Twice, on the same row; the title follows each save.
+    m_app->base().executer(QStringLiteral("DROP TRIGGER refus;"));
+    taper(QStringLiteral("btnModifier"));
+    a = seuleAlerte();
+    QCOMPARE(a->message(), QStringLiteral("Le rendez-vous a été modifié !"));
+    repondre(0);
+    QCOMPARE(e->title(), QStringLiteral("04/05/15 à 09:05\nClaire Martin"));
+    choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Jean Dupont"));
+    spinner(QStringLiteral("dsRDVHeure"))->tournerMinute(0);
+    taper(QStringLiteral("btnModifier"));
+    QVERIFY(seuleAlerte());
+    repondre(0);
+    QCOMPARE(e->title(), QStringLiteral("04/05/15 à 09:00\nJean Dupont (12 rue des Lilas 75011 Paris)"));
+    QCOMPARE(editeur(), e);
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id), QStringLiteral("2015-05-04 09:00:00.000"));
+    QCOMPARE(colonne(m_app->base(), QStringLiteral("idPatient"), id), QStringLiteral("1"));
+}
+
+// Reached again with the back key after its visit was deleted.
+void TstRdvEditeur::editeurDUnRdvSupprime()
+{
+    demarrer(false);
+    const qint64 id = stocker(QStringLiteral("'2015-05-04 09:05:00.000', 1, 0, NULL, 0, 0, NULL, NULL, 0, 0, 0"));
+    QVERIFY(ouvrir(lireRdv(id)));
+    taper(QStringLiteral("btnSupprimer"));
+    repondre(0);
+    QTRY_VERIFY(qobject_cast<views::RendezVousView *>(m_app->app().navigator()->activeView()));
+    m_app->toucheRetour();
+    QTRY_VERIFY(editeur());
+    QCOMPARE(editeur()->title(), QStringLiteral("04/05/15 à 09:05\nJean Dupont (12 rue des Lilas 75011 Paris)"));
+    taper(QStringLiteral("btnModifier"));
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous n'a pas été modifié !"));
+    repondre(0);
+    taper(QStringLiteral("btnSupprimer"));
+    repondre(0);
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous n'a pas été supprimé !"));
+    QCOMPARE(nombreRdv(m_app->base()), 0);
+}
+
+// ---------------------------------------------------------------- deleting
+
+void TstRdvEditeur::suppression_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<bool>("ajout");
+    QTest::addColumn<int>("reponse"); // -1: dismissed
+    QTest::addColumn<bool>("supprime");
+    for (bool t : {false, true}) {
+        const char *set = t ? "tablette" : "téléphone";
+        QTest::addRow("%s, Oui", set) << t << false << 0 << true;
+        QTest::addRow("%s, Non", set) << t << false << 1 << false;
+        QTest::addRow("%s, question écartée", set) << t << false << -1 << false;
+        QTest::addRow("%s, Oui en ajout", set) << t << true << 0 << false;
+    }
+}
+
+void TstRdvEditeur::suppression()
+{
+    QFETCH(bool, tablette);
+    QFETCH(bool, ajout);
+    QFETCH(int, reponse);
+    QFETCH(bool, supprime);
+    demarrer(tablette);
+    const qint64 id = stocker(QStringLiteral("'2015-05-04 09:05:00.000', 1, 0, NULL, 0, 0, NULL, NULL, 0, 0, 0"));
+    Editeur *e = ouvrir(ajout ? nullptr : lireRdv(id));
+    QVERIFY(e);
+    const int longueur = m_app->app().navigator()->length();
+
+    taper(QStringLiteral("btnSupprimer"));
+    platform::Alerte *q = seuleAlerte();
+    QVERIFY(q);
+    QCOMPARE(q->message(), QStringLiteral("Confirmez-vous la suppression ?"));
+    QCOMPARE(q->titre(), QStringLiteral("Question"));
+    QCOMPARE(q->boutons(), (QStringList{QStringLiteral("Oui"), QStringLiteral("Non")}));
+    QCOMPARE(q->theme(), 3);
+    repondre(reponse);
+
+    gui::ViewNavigator *nav = m_app->app().navigator();
+    if (supprime) {
+        QCOMPARE(nombreRdv(m_app->base()), 0);
+        QCOMPARE(nav->length(), longueur + 1);
+        QCOMPARE(nav->activeView()->classe().nom,
+                 tablette ? "views_tablettes::RendezVousView" : "views::RendezVousView");
+        QVERIFY(alertes().isEmpty());
+        // The editor stays below the new list, with its record.
+        QCOMPARE(nav->classeA(nav->length() - 2), &e->classe());
+        return;
+    }
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(nav->activeView(), e);
+    if (ajout) {
+        platform::Alerte *a = seuleAlerte();
+        QVERIFY(a);
+        QCOMPARE(a->message(), QStringLiteral("Le rendez-vous n'a pas été supprimé !"));
+        QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
+        QCOMPARE(a->boutons(), QStringList{QStringLiteral("OK")});
+        QCOMPARE(a->theme(), 5);
+        repondre(0);
+    } else {
+        QVERIFY(alertes().isEmpty());
+    }
+    // A later close of an unrelated alert, and a second question acted on alone.
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+    if (ajout)
+        return;
+    taper(QStringLiteral("btnSupprimer"));
+    QVERIFY(seuleAlerte());
+    repondre(0);
+    QCOMPARE(nombreRdv(m_app->base()), 0);
+    QVERIFY(qobject_cast<views::RendezVousView *>(nav->activeView()));
+}
+
+void TstRdvEditeur::suppressionEchecBase()
+{
+    demarrer(false);
+    const qint64 id = stocker(QStringLiteral("'2015-05-04 09:05:00.000', 1, 0, NULL, 0, 0, NULL, NULL, 0, 0, 0"));
+    Editeur *e = ouvrir(lireRdv(id));
+    QVERIFY(e);
+    m_app->base().executer(QStringLiteral(
+        "CREATE TRIGGER echec BEFORE DELETE ON RDVMEDICAUX BEGIN SELECT RAISE(ABORT, 'refus'); END;"));
+    taper(QStringLiteral("btnSupprimer"));
+    repondre(0);
+    // The error ends the action silently.
+    QVERIFY(alertes().isEmpty());
+    QCOMPARE(editeur(), e);
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+    m_app->base().executer(QStringLiteral("DROP TRIGGER echec;"));
+
+    // Unrelated alerts closed with "OK" delete nothing.
+    taper(QStringLiteral("btnModifier"));
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
+    repondre(0);
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(editeur(), e);
+
+    // The next press asks anew.
+    taper(QStringLiteral("btnSupprimer"));
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Confirmez-vous la suppression ?"));
+    repondre(0);
+    QCOMPARE(nombreRdv(m_app->base()), 0);
+}
+
+void TstRdvEditeur::retourSurEditeurCouvert_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<bool>("ajout");
+    QTest::newRow("téléphone, ajout") << false << true;
+    QTest::newRow("tablette, ajout") << true << true;
+    QTest::newRow("téléphone, modification") << false << false;
+    QTest::newRow("tablette, modification") << true << false;
+}
+
+void TstRdvEditeur::retourSurEditeurCouvert()
+{
+    QFETCH(bool, tablette);
+    QFETCH(bool, ajout);
+    demarrer(tablette);
+    const qint64 id = stocker(QStringLiteral(
+        "'2015-05-04 09:05:00.000', 2, 1, 'Soins', 0, 7, '15', NULL, 0, 0, 0"));
+    Editeur *e = ouvrir(ajout ? nullptr : lireRdv(id));
+    QVERIFY(e);
+    const QString titre = e->title();
+    // Changes that are lost when the screen is covered.
+    choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Zoé Blanc"));
+    saisir(QStringLiteral("taDescription"), QStringLiteral("brouillon"));
+    taper(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
+
+    taper(QStringLiteral("btnActionBar_Menu"));
+    QTRY_VERIFY(m_app->app().viewMenuOuvert());
+    taper(QStringLiteral("bouton_vmiContacts"));
+    QTRY_VERIFY(!editeur());
+    QCOMPARE(m_app->app().navigator()->activeView()->classe().nom,
+             tablette ? "views_tablettes::ContactsView" : "views::ContactsView");
+    m_app->toucheRetour();
+    QTRY_VERIFY(editeur());
+    e = editeur();
+    QCOMPARE(e->title(), titre);
+    QQuickItem *description = ctl(QStringLiteral("taDescription"));
+    QVERIFY(!ctl(QStringLiteral("tgbStatutFeuilDeSoinTransmise"))->property("checked").toBool());
+    if (ajout) {
+        QCOMPARE(titre, QStringLiteral("Ajouter un rendez-vous"));
+        QVERIFY(!picker(QStringLiteral("multiselectPatients"))->selectedItem());
+        QCOMPARE(picker(QStringLiteral("multiselectPatients"))->text(), QStringLiteral("Choisissez une valeur"));
+        QCOMPARE(description->property("text").toString(), QStringLiteral("[Description]"));
+        QCOMPARE(description->property("styleName").toString(), QStringLiteral("textInputTexteGrisDeLabel"));
+        QCOMPARE(spinner(QStringLiteral("dsRDVDate"))->selectedDate().date(), MAINTENANT.date());
+        QVERIFY(!e->rdv()->id().isValid());
+    } else {
+        QCOMPARE(picker(QStringLiteral("multiselectPatients"))->text(), QStringLiteral("Claire Martin"));
+        QCOMPARE(description->property("text").toString(), QStringLiteral("Soins"));
+        QVERIFY(ctl(QStringLiteral("tgbStatutFait"))->property("checked").toBool());
+        QCOMPARE(spinner(QStringLiteral("dsRDVDate"))->selectedDate().date(), QDate(2015, 5, 4));
+    }
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+}
+
+QTEST_MAIN(TstRdvEditeur)
+#include "tst_rdv_editeur.moc"
