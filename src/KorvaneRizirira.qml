@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Window
+import Korvane 1.0
 
 Window {
     id: fenetre
@@ -91,31 +92,95 @@ Window {
         z: 20
         onClicked: app.viewMenuOuvert = false
     }
-    Rectangle {
+    Item {
         id: viewMenu
         objectName: "viewMenu"
         z: 21
-        visible: app.viewMenuOuvert
-        y: 68
+        // What the skin reads of the menu.
+        property bool opened: app.viewMenuOuvert
+        property bool landscape: fenetre.width > fenetre.height
+        property real actionBarHeight: actionBar.height
+        readonly property int itemCount: itemsMenu.count
+        readonly property QtObject skin: FeuilleDeStyle.skin(viewMenu, "ViewMenu")
+        // Below the action bar, which the panel never covers.
+        y: actionBar.height
         width: parent.width
-        height: 200
-        color: "#FAFAFA"
-        border.color: "#1F4E79"
-        Row {
-            anchors.centerIn: parent
-            spacing: 2
-            Repeater {
-                model: fenetre.vueActive ? fenetre.vueActive.viewMenuItems : []
-                delegate: Button {
-                    objectName: "bouton_" + modelData.objectName
-                    width: (viewMenu.width - 8) / 3
-                    height: 180
-                    text: modelData.label
-                    display: AbstractButton.TextUnderIcon
-                    icon.source: modelData.icon
-                    icon.width: 64; icon.height: 64
-                    icon.color: "transparent"
-                    onClicked: modelData.tap()
+        height: parent.height - y
+        clip: true
+        visible: skin.panelVisible
+        opacity: skin.opacity
+        Component.onCompleted: skin.initialiser()
+
+        Item {
+            id: chromeGroup
+            objectName: "chromeGroup"
+            y: viewMenu.skin.panelTop - viewMenu.y
+            width: parent.width
+            height: viewMenu.skin.measuredHeight
+            opacity: viewMenu.skin.panelOpacity
+            Component.onCompleted: viewMenu.skin.onChromeGroup_CreationComplete()
+
+            Rectangle {
+                id: background
+                objectName: "background"
+                y: viewMenu.skin.backgroundTop
+                width: parent.width
+                height: parent.height - y
+                color: viewMenu.skin.styles.couleurFond
+            }
+            Rectangle {
+                id: dividerStroke
+                objectName: "dividerStroke"
+                width: parent.width
+                height: viewMenu.skin.dividerWeight
+                color: viewMenu.skin.styles.couleurDivider
+            }
+            Item {
+                id: contentGroup
+                objectName: "contentGroup"
+                y: viewMenu.skin.contentTop
+                width: parent.width
+                height: parent.height - viewMenu.skin.contentTop - viewMenu.skin.contentBottom
+                Grid {
+                    id: contentGroupLayout
+                    objectName: "contentGroupLayout"
+                    columns: viewMenu.skin.columns
+                    columnSpacing: viewMenu.skin.horizontalGap
+                    rowSpacing: viewMenu.skin.verticalGap
+                    Repeater {
+                        id: itemsMenu
+                        model: fenetre.vueActive ? fenetre.vueActive.viewMenuItems : []
+                        delegate: AbstractButton {
+                            id: itemMenu
+                            objectName: "bouton_" + modelData.objectName
+                            width: viewMenu.skin.itemWidth
+                            height: viewMenu.skin.itemHeight
+                            text: modelData.label
+                            onClicked: modelData.tap()
+                            background: Rectangle {
+                                color: itemMenu.pressed ? viewMenu.skin.styles.couleurItemEnfonce
+                                                        : viewMenu.skin.styles.couleurItem
+                            }
+                            contentItem: Column {
+                                spacing: 8
+                                topPadding: Math.max(0, (itemMenu.height - implicitHeight) / 2)
+                                Image {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    source: modelData.icon
+                                    width: 64; height: 64
+                                    sourceSize: Qt.size(64, 64)
+                                }
+                                Text {
+                                    width: itemMenu.width
+                                    horizontalAlignment: Text.AlignHCenter
+                                    text: itemMenu.text
+                                    elide: Text.ElideRight
+                                    font.pixelSize: 18
+                                    color: viewMenu.skin.styles.color
+                                }
+                            }
+                        }
+                    }
                 }
             }
         }

@@ -8,6 +8,8 @@
 #include "gui/Spinner/Spinner.h"
 
 #include "gui/ViewMenuItem.h"
+#include "skins/FeuilleDeStyle.h"
+#include "skins/SkinBase.h"
 
 #include <QtQml>
 
@@ -29,6 +31,18 @@ void enregistrerTypesQml()
     qmlRegisterUncreatableType<MultiSelectList>("Korvane", 1, 0, "MultiSelectList",
                                                 QStringLiteral("made by MultiSelectComponent"));
     qmlRegisterType<DateSpinner>("Korvane", 1, 0, "DateSpinnerBase");
+    // Skins: the style sheet and the ready controls that wear them
+    qmlRegisterSingletonType<skins::FeuilleDeStyle>("Korvane", 1, 0, "FeuilleDeStyle",
+                                                    [](QQmlEngine *, QJSEngine *) -> QObject * {
+                                                        return new skins::FeuilleDeStyle;
+                                                    });
+    qmlRegisterUncreatableType<skins::SkinBase>("Korvane", 1, 0, "Skin", QStringLiteral("made by FeuilleDeStyle"));
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/skins/BoutonVue.qml")), "Korvane", 1, 0, "BoutonVue");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/skins/BoutonListeDeroulante.qml")), "Korvane", 1, 0,
+                    "BoutonListeDeroulante");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/skins/CurseurH.qml")), "Korvane", 1, 0, "CurseurH");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/skins/ZoneTexte.qml")), "Korvane", 1, 0, "ZoneTexte");
+    qmlRegisterType(QUrl(QStringLiteral("qrc:/skins/ChampTexte.qml")), "Korvane", 1, 0, "ChampTexte");
 }
 
 } // namespace gui
