@@ -13,6 +13,7 @@
 #include "views/ContactsView.h"
 #include "views/RendezVousAjouterModifierView.h"
 #include "views/RendezVousView.h"
+#include "dao/ConfigurationAppli.h"
 #include "views_tablettes/ContactsView.h"
 #include "views_tablettes/RendezVousAjouterModifierView.h"
 #include "views_tablettes/RendezVousView.h"
@@ -83,6 +84,9 @@ private slots:
     void suppressionEchecBase();
     void retourSurEditeurCouvert_data();
     void retourSurEditeurCouvert();
+
+    void route_data();
+    void route();
 
 private:
     void demarrer(bool tablette, const QString &fixtures = PATIENTS + ETABLISSEMENTS);
@@ -956,6 +960,121 @@ void TstRdvEditeur::retourSurEditeurCouvert()
         QCOMPARE(spinner(QStringLiteral("dsRDVDate"))->selectedDate().date(), QDate(2015, 5, 4));
     }
     QCOMPARE(nombreRdv(m_app->base()), 1);
+}
+
+// ---------------------------------------------------------------- the road
+
+void TstRdvEditeur::route_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::newRow("téléphone") << false;
+    QTest::newRow("tablette") << true;
+}
+
+// From the list: add a visit, see it, open it from its row, change it, delete it.
+void TstRdvEditeur::route()
+{
+    QFETCH(bool, tablette);
+    demarrer(tablette);
+    gui::ViewNavigator *nav = m_app->app().navigator();
+    // The editor's "now" is a time of the day that the list shows.
+    const QDate jour = m_app->app().configuration()->property("RDVJourSelection").toDateTime().date();
+    QVERIFY(jour.isValid());
+    Editeur::maintenant = [jour] { return QDateTime(jour, QTime(10, 30, 12)); };
+    // The row texts shown by the list, in its visual tree.
+    auto textesDesLignes = [this] {
+        QList<QQuickItem *> trouves;
+        QList<QQuickItem *> file{ctl(QStringLiteral("listRendezVous"))};
+        while (!file.isEmpty()) {
+            QQuickItem *i = file.takeFirst();
+            if (!i || !i->isVisible())
+                continue;
+            if (i->objectName() == QLatin1String("taLabelCorps"))
+                trouves << i;
+            file << i->childItems();
+        }
+        return trouves;
+    };
+    auto lignes = [&] {
+        QStringList textes;
+        for (QQuickItem *t : textesDesLignes())
+            textes << t->property("text").toString();
+        return textes;
+    };
+    QVERIFY(lignes().isEmpty());
+
+    taper(QStringLiteral("btnAjouterRendezVous"));
+    QTRY_VERIFY(editeur());
+    QCOMPARE(editeur()->title(), QStringLiteral("Ajouter un rendez-vous"));
+    choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Jean Dupont"));
+    spinner(QStringLiteral("dsRDVHeure"))->tournerMinute(5);
+    taper(QStringLiteral("tgbStatutFait"));
+    saisir(QStringLiteral("taDescription"), QStringLiteral("Pansement du genou"));
+    choisir(QStringLiteral("multiselectTypesPathologies"), QStringLiteral("Pansement"));
+    choisir(QStringLiteral("multiselectEtablissements"),
+            picker(QStringLiteral("multiselectEtablissements"))->dataProvider()->at(0)->label());
+    saisir(QStringLiteral("tiMontantHonoraires"), QStringLiteral("23,50"));
+    taper(QStringLiteral("tgbHonorairesStatutPaye"));
+    gui::CollectionItems *moyens = picker(QStringLiteral("multiselectMoyensDePaiement"))->dataProvider();
+    choisir(QStringLiteral("multiselectMoyensDePaiement"), moyens->at(1)->label());
+    const QString idMoyen = moyens->at(1)->id().toString();
+    taper(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
+    taper(QStringLiteral("btnModifier"));
+
+    QTRY_VERIFY(qobject_cast<views::RendezVousView *>(nav->activeView()));
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été ajouté !"));
+    repondre(0);
+    QCOMPARE(nombreRdv(m_app->base()), 1);
+    const qint64 id = m_app->base().valeur(QStringLiteral("SELECT id FROM RDVMEDICAUX")).toLongLong();
+    const BaseDeTest &b = m_app->base();
+    const QString jourTexte = jour.toString(QStringLiteral("yyyy-MM-dd"));
+    QCOMPARE(colonne(b, QStringLiteral("dateHeure"), id), jourTexte + QStringLiteral(" 10:05:00.000"));
+    QCOMPARE(colonne(b, QStringLiteral("statutFait"), id), QStringLiteral("1"));
+    QCOMPARE(colonne(b, QStringLiteral("description"), id), QStringLiteral("Pansement du genou"));
+    QCOMPARE(colonne(b, QStringLiteral("idTypePathologie"), id), QStringLiteral("1"));
+    QCOMPARE(colonne(b, QStringLiteral("idEtablissement"), id), QStringLiteral("7"));
+    QCOMPARE(colonne(b, QStringLiteral("honorairesMontantLibre"), id), QStringLiteral("23,50"));
+    QCOMPARE(colonne(b, QStringLiteral("honorairesDateEncaissement"), id), jourTexte + QStringLiteral(" 00:00:00.000"));
+    QCOMPARE(colonne(b, QStringLiteral("honorairesStatutPaye"), id), QStringLiteral("1"));
+    QCOMPARE(colonne(b, QStringLiteral("honorairesMoyenDePaiement"), id), idMoyen);
+    QCOMPARE(colonne(b, QStringLiteral("statutFeuilleDeSoinsTransmise"), id), QStringLiteral("1"));
+
+    QTRY_COMPARE(lignes().size(), 1);
+    QVERIFY2(lignes().first().contains(QStringLiteral("Dupont")), qPrintable(lignes().first()));
+
+    // Open it from its row.
+    QQuickItem *texte = textesDesLignes().value(0);
+    QVERIFY(texte);
+    m_app->taper(texte);
+    QTRY_VERIFY(editeur());
+    Editeur *e = editeur();
+    QCOMPARE(e->title(), jour.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" à 10:05\n")
+                             + QStringLiteral("Jean Dupont (12 rue des Lilas 75011 Paris)"));
+    QCOMPARE(picker(QStringLiteral("multiselectPatients"))->text(), QStringLiteral("Jean Dupont"));
+    QCOMPARE(ctl(QStringLiteral("taDescription"))->property("text").toString(), QStringLiteral("Pansement du genou"));
+    QVERIFY(ctl(QStringLiteral("tgbHonorairesStatutPaye"))->property("checked").toBool());
+    QVERIFY(picker(QStringLiteral("multiselectMoyensDePaiement"))->isEnabled());
+
+    // Change it.
+    choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Claire Martin"));
+    taper(QStringLiteral("tgbHonorairesStatutPaye"));
+    taper(QStringLiteral("btnModifier"));
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
+    repondre(0);
+    QCOMPARE(e->title(), jour.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" à 10:05\nClaire Martin"));
+    QCOMPARE(colonne(b, QStringLiteral("idPatient"), id), QStringLiteral("2"));
+    QVERIFY(colonne(b, QStringLiteral("honorairesDateEncaissement"), id).isNull());
+    QCOMPARE(colonne(b, QStringLiteral("honorairesMoyenDePaiement"), id), QStringLiteral("0"));
+
+    // Delete it.
+    taper(QStringLiteral("btnSupprimer"));
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Confirmez-vous la suppression ?"));
+    repondre(0);
+    QTRY_VERIFY(qobject_cast<views::RendezVousView *>(nav->activeView()));
+    QCOMPARE(nav->activeView()->classe().nom, tablette ? "views_tablettes::RendezVousView" : "views::RendezVousView");
+    QCOMPARE(nombreRdv(m_app->base()), 0);
+    QTRY_VERIFY(lignes().isEmpty());
+    QVERIFY(alertes().isEmpty());
 }
 
 QTEST_MAIN(TstRdvEditeur)

@@ -92,7 +92,7 @@ Item {
                 id: multiselectPatients
                 objectName: "multiselectPatients"
                 width: parent.width; height: 56
-                dataProvider: ecran.view.acPatients
+                dataProvider: ecran.view ? ecran.view.acPatients : null
                 text: "Choisissez une valeur"
             }
 
@@ -133,7 +133,7 @@ Item {
                 id: multiselectTypesPathologies
                 objectName: "multiselectTypesPathologies"
                 width: parent.width; height: 56
-                dataProvider: ecran.view.acTypesPathologies
+                dataProvider: ecran.view ? ecran.view.acTypesPathologies : null
                 text: "Choisissez une valeur"
             }
 
@@ -142,7 +142,7 @@ Item {
                 id: multiselectEtablissements
                 objectName: "multiselectEtablissements"
                 width: parent.width; height: 56
-                dataProvider: ecran.view.acEtablissements
+                dataProvider: ecran.view ? ecran.view.acEtablissements : null
                 text: "Choisissez une valeur"
             }
 
@@ -203,7 +203,7 @@ Item {
                 objectName: "multiselectMoyensDePaiement"
                 width: parent.width; height: 56
                 opacity: enabled ? 1 : 0.5
-                dataProvider: ecran.view.acMoyensDePaiement
+                dataProvider: ecran.view ? ecran.view.acMoyensDePaiement : null
                 text: "Choisissez une valeur"
             }
 

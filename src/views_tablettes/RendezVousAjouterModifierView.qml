@@ -97,7 +97,7 @@ Item {
                     id: multiselectPatients
                     objectName: "multiselectPatients"
                     width: parent.width; height: 56
-                    dataProvider: ecran.view.acPatients
+                    dataProvider: ecran.view ? ecran.view.acPatients : null
                     text: "Choisissez une valeur"
                 }
 
@@ -144,7 +144,7 @@ Item {
                     id: multiselectTypesPathologies
                     objectName: "multiselectTypesPathologies"
                     width: parent.width; height: 56
-                    dataProvider: ecran.view.acTypesPathologies
+                    dataProvider: ecran.view ? ecran.view.acTypesPathologies : null
                     text: "Choisissez une valeur"
                 }
 
@@ -153,7 +153,7 @@ Item {
                     id: multiselectEtablissements
                     objectName: "multiselectEtablissements"
                     width: parent.width; height: 56
-                    dataProvider: ecran.view.acEtablissements
+                    dataProvider: ecran.view ? ecran.view.acEtablissements : null
                     text: "Choisissez une valeur"
                 }
 
@@ -214,7 +214,7 @@ Item {
                     objectName: "multiselectMoyensDePaiement"
                     width: parent.width; height: 56
                     opacity: enabled ? 1 : 0.5
-                    dataProvider: ecran.view.acMoyensDePaiement
+                    dataProvider: ecran.view ? ecran.view.acMoyensDePaiement : null
                     text: "Choisissez une valeur"
                 }
 
