@@ -153,7 +153,8 @@ Window {
                         delegate: AbstractButton {
                             id: itemMenu
                             objectName: "bouton_" + modelData.objectName
-                            width: viewMenu.skin.itemWidth
+                            width: index % viewMenu.skin.columns === viewMenu.skin.columns - 1
+                                   ? viewMenu.skin.lastColumnWidth : viewMenu.skin.itemWidth
                             height: viewMenu.skin.itemHeight
                             text: modelData.label
                             onClicked: modelData.tap()
@@ -161,22 +162,24 @@ Window {
                                 color: itemMenu.pressed ? viewMenu.skin.styles.couleurItemEnfonce
                                                         : viewMenu.skin.styles.couleurItem
                             }
-                            contentItem: Column {
-                                spacing: 8
-                                topPadding: Math.max(0, (itemMenu.height - implicitHeight) / 2)
-                                Image {
-                                    anchors.horizontalCenter: parent.horizontalCenter
-                                    source: modelData.icon
-                                    width: 64; height: 64
-                                    sourceSize: Qt.size(64, 64)
-                                }
-                                Text {
-                                    width: itemMenu.width
-                                    horizontalAlignment: Text.AlignHCenter
-                                    text: itemMenu.text
-                                    elide: Text.ElideRight
-                                    font.pixelSize: 18
-                                    color: viewMenu.skin.styles.color
+                            contentItem: Item {
+                                Column {
+                                    anchors.centerIn: parent
+                                    spacing: 8
+                                    Image {
+                                        anchors.horizontalCenter: parent.horizontalCenter
+                                        source: modelData.icon
+                                        width: 64; height: 64
+                                        sourceSize: Qt.size(64, 64)
+                                    }
+                                    Text {
+                                        width: itemMenu.width
+                                        horizontalAlignment: Text.AlignHCenter
+                                        text: itemMenu.text
+                                        elide: Text.ElideRight
+                                        font.pixelSize: 18
+                                        color: viewMenu.skin.styles.color
+                                    }
                                 }
                             }
                         }

@@ -574,7 +574,9 @@ void TstSkins::geometrieMenuParDensite()
     // Three items in one row fill the panel's width and content height.
     m.setItemCount(3);
     m.setLargeur(480);
-    QCOMPARE(3 * m.itemWidth() + 2 * g, 480.0);
+    QCOMPARE(m.itemWidth(), std::floor(m.itemWidth()));
+    QCOMPARE(2 * m.itemWidth() + m.lastColumnWidth() + 2 * g, 480.0);
+    QVERIFY(m.lastColumnWidth() - m.itemWidth() < 3);
     QCOMPARE(m.itemHeight(), 200 - (s + g) - g);
 }
 
@@ -728,7 +730,7 @@ void TstSkins::colonnesDuMenu()
     m.setCurrentState(QStringLiteral("normalAndLandscape"));
     QCOMPARE(m.columns(), 6);
     QCOMPARE(m.rows(), 2);
-    QCOMPARE(6 * m.itemWidth() + 5 * 4, 1280.0);
+    QCOMPARE(5 * m.itemWidth() + m.lastColumnWidth() + 5 * 4, 1280.0);
     QCOMPARE(2 * m.itemHeight() + 4, 200.0 - 6 - 4);
     m.setItemCount(2);
     QCOMPARE(m.columns(), 2);

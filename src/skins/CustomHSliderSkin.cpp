@@ -16,10 +16,13 @@ void CustomHSliderSkinInnerClass0::setData(const QVariant &d)
         return;
     m_data = d;
     emit dataChanged();
+    if (label().isEmpty())
+        mesurer(QSizeF());
 }
 
-void CustomHSliderSkinInnerClass0::mesurer(const QSizeF &label)
+void CustomHSliderSkinInnerClass0::mesurer(const QSizeF &taille)
 {
+    const QSizeF label = CustomHSliderSkinInnerClass0::label().isEmpty() ? QSizeF() : taille;
     const QSizeF m(qMax(minWidth(), label.width() + 2 * PADDING_H), qMax(minHeight(), label.height() + 2 * PADDING_V));
     if (m == m_mesure)
         return;

@@ -23,7 +23,7 @@ class CustomHSliderSkinInnerClass0 : public SkinBase
 
 public:
     static constexpr qreal PADDING_H = 8;
-    static constexpr qreal PADDING_V = 3;
+    static constexpr qreal PADDING_V = 2;
 
     QStringList etats() const override { return {QStringLiteral("normal")}; }
     QStringList groupesDe(const QString &) const override { return {}; }
@@ -37,7 +37,8 @@ public:
     qreal y() const { return -100; }
     qreal measuredWidth() const { return m_mesure.width(); }
     qreal measuredHeight() const { return m_mesure.height(); }
-    // Measures from the label's size, never below the minimum size.
+    // Measures from the label's size (none while it is empty), never below
+    // the minimum size.
     void mesurer(const QSizeF &label);
 
 signals:

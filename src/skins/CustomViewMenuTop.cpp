@@ -71,17 +71,23 @@ int CustomViewMenuTop::rows() const
     return qMax(1, (m_items + columns() - 1) / columns());
 }
 
+// Whole pixels, so that one-pixel gaps stay on the pixel grid.
 qreal CustomViewMenuTop::itemWidth() const
 {
     const int c = columns();
-    return qMax<qreal>(0, (m_largeur - (c - 1) * horizontalGap()) / c);
+    return qMax<qreal>(0, std::floor((m_largeur - (c - 1) * horizontalGap()) / c));
+}
+
+qreal CustomViewMenuTop::lastColumnWidth() const
+{
+    return qMax<qreal>(0, m_largeur - (columns() - 1) * (itemWidth() + horizontalGap()));
 }
 
 qreal CustomViewMenuTop::itemHeight() const
 {
     const int r = rows();
     const qreal h = measuredHeight() - contentTop() - contentBottom();
-    return qMax<qreal>(0, (h - (r - 1) * verticalGap()) / r);
+    return qMax<qreal>(0, std::floor((h - (r - 1) * verticalGap()) / r));
 }
 
 void CustomViewMenuTop::setItemCount(int n)

@@ -31,6 +31,7 @@ class CustomViewMenuTop : public SkinBase
     Q_PROPERTY(int requestedMaxColumns READ requestedMaxColumns NOTIFY currentStateChanged)
     Q_PROPERTY(int columns READ columns NOTIFY itemsLayoutChanged)
     Q_PROPERTY(qreal itemWidth READ itemWidth NOTIFY itemsLayoutChanged)
+    Q_PROPERTY(qreal lastColumnWidth READ lastColumnWidth NOTIFY itemsLayoutChanged)
     Q_PROPERTY(qreal itemHeight READ itemHeight NOTIFY itemsLayoutChanged)
     Q_PROPERTY(qreal panelTop READ panelTop NOTIFY panelChanged)
     Q_PROPERTY(qreal panelOpacity READ panelOpacity NOTIFY panelChanged)
@@ -68,7 +69,9 @@ public:
     void setLargeur(qreal w);
     int columns() const;
     int rows() const;
+    // Items of the last column take what the others leave of the width.
     qreal itemWidth() const;
+    qreal lastColumnWidth() const;
     qreal itemHeight() const;
 
     qreal panelTop() const { return m_top; }
