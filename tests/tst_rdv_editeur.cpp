@@ -19,6 +19,7 @@
 #include "views_tablettes/RendezVousView.h"
 
 #include <QFont>
+#include <cmath>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QtTest>
@@ -87,6 +88,9 @@ private slots:
 
     void route_data();
     void route();
+
+    void captures_data();
+    void captures();
 
 private:
     void demarrer(bool tablette, const QString &fixtures = PATIENTS + ETABLISSEMENTS);
@@ -1075,6 +1079,55 @@ void TstRdvEditeur::route()
     QCOMPARE(nombreRdv(m_app->base()), 0);
     QTRY_VERIFY(lignes().isEmpty());
     QVERIFY(alertes().isEmpty());
+}
+
+// ---------------------------------------------------------------- pictures
+
+void TstRdvEditeur::captures_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<bool>("modification");
+    QTest::newRow("telephone-ajout") << false << false;
+    QTest::newRow("telephone-modification") << false << true;
+    QTest::newRow("tablette-ajout") << true << false;
+    QTest::newRow("tablette-modification") << true << true;
+}
+
+// Writes PNGs of the editor, scrolled from top to bottom, into $KORVANE_CAPTURE_DIR.
+void TstRdvEditeur::captures()
+{
+    const QString dossier = qEnvironmentVariable("KORVANE_CAPTURE_DIR");
+    if (dossier.isEmpty())
+        QSKIP("KORVANE_CAPTURE_DIR is not set");
+    QFETCH(bool, tablette);
+    QFETCH(bool, modification);
+    m_tablette = tablette;
+    m_app = std::make_unique<ApplicationDeTest>(tablette ? QSize(1280, 800) : QSize(480, 800), 240,
+                                                QStringLiteral("Linux 6.1"), false);
+    m_app->base().executer(PATIENTS + ETABLISSEMENTS);
+    QVERIFY(m_app->app().demarrer());
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->fenetre()));
+    std::shared_ptr<dao::RendezVous> record;
+    if (modification)
+        record = lireRdv(stocker(QStringLiteral(
+            "'2015-05-31 14:30:00.000', 1, 1, 'Pansement du genou gauche, à refaire tous les deux jours', "
+            "1, 7, '23,50', '2015-05-31 00:00:00.000', 1, 2, 0")));
+    QVERIFY(ouvrir(record));
+    QTest::qWait(500);
+    QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
+    QVERIFY(scroller);
+    const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
+    const int pas = qMax(1, int(std::ceil(max / (scroller->height() * 0.8))));
+    for (int i = 0; i <= pas; ++i) {
+        scroller->setProperty("contentY", max * i / pas);
+        QTest::qWait(200);
+        const QString fichier = QStringLiteral("%1/editeur-%2-%3.png").arg(dossier, QTest::currentDataTag()).arg(i);
+        QVERIFY(m_app->fenetre()->grabWindow().save(fichier));
+    }
+    // The last field ends above the advert strip.
+    QQuickItem *dernier = ctl(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
+    const qreal bas = dernier->mapToScene(QPointF(0, dernier->height())).y();
+    QVERIFY2(bas <= m_app->fenetre()->height() - 76, qPrintable(QString::number(bas)));
 }
 
 QTEST_MAIN(TstRdvEditeur)

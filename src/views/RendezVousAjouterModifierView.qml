@@ -33,26 +33,35 @@ Item {
     }
 
     // Placed by the controller in the window's action bar.
-    Row {
+    Rectangle {
         id: boutonsActionBar
         objectName: "boutonsActionBar"
         visible: ecran.visible
-        x: parent ? parent.width - width - 72 : 0
+        // Covers the end of a long title.
+        color: "#1F4E79"
+        x: parent ? parent.width - width - 66 : 0
+        width: rangeeBoutons.width + 8
         height: parent ? parent.height : 0
-        spacing: 4
-        BoutonBarre {
-            id: btnSupprimer
-            objectName: "btnSupprimer"
-            text: "Supprimer"
-            icon.source: "qrc:/images/icon_supprimer.svg"
-            onClicked: ecran.view.btnSupprimer_click()
-        }
-        BoutonBarre {
-            id: btnModifier
-            objectName: "btnModifier"
-            text: "Enregistrer"
-            icon.source: "qrc:/images/icon_accepter.svg"
-            onClicked: ecran.view.btnModifier_click()
+
+        Row {
+            id: rangeeBoutons
+            x: 4
+            height: parent.height
+            spacing: 4
+            BoutonBarre {
+                id: btnSupprimer
+                objectName: "btnSupprimer"
+                text: "Supprimer"
+                icon.source: "qrc:/images/icon_supprimer.svg"
+                onClicked: ecran.view.btnSupprimer_click()
+            }
+            BoutonBarre {
+                id: btnModifier
+                objectName: "btnModifier"
+                text: "Enregistrer"
+                icon.source: "qrc:/images/icon_accepter.svg"
+                onClicked: ecran.view.btnModifier_click()
+            }
         }
     }
 
@@ -125,6 +134,10 @@ Item {
                 wrapMode: TextEdit.Wrap
                 font.pixelSize: 18
                 color: styleName === ecran.styleGris ? "#8C8C8C" : "#202020"
+                background: Rectangle {
+                    color: "white"
+                    border.color: taDescription.activeFocus ? "#1F4E79" : "#B0B0B0"
+                }
                 Component.onCompleted: ecran.view.taDescription_creationComplete()
             }
 
