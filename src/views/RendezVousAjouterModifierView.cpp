@@ -179,26 +179,32 @@ void RendezVousAjouterModifierView::view_creationCompleteHandler()
 
     for (const auto &patient : bo::Patient().getPatients(QStringLiteral("nom")))
         acPatients->append(patient->id(), patient->prenom() + QLatin1Char(' ') + patient->nom());
-    if (acPatients->count() == 0)
-        peupler_multiselectPatients_Vide(true);
+    if (acPatients->count() == 0 || nombre(r->idPatient()) == 0)
+        peupler_multiselectPatients_Vide(acPatients->count() == 0);
     else
         choisir(picker("multiselectPatients"), acPatients, r->idPatient());
 
     bo::DonneesAnnexes annexes;
     for (const dao::Ligne &l : annexes.getTypesPathologies(QStringLiteral("libelle")))
         acTypesPathologies->append(l.value(QStringLiteral("id")), l.value(QStringLiteral("libelle")).toString());
-    choisir(picker("multiselectTypesPathologies"), acTypesPathologies, r->idTypePathologie());
+    if (nombre(r->idTypePathologie()) == 0)
+        peupler_multiselectTypesPathologies_Vide();
+    else
+        choisir(picker("multiselectTypesPathologies"), acTypesPathologies, r->idTypePathologie());
 
     for (const auto &e : bo::Etablissement().getEtablissements(QStringLiteral("nom")))
         acEtablissements->append(e->id(), e->nom() + QStringLiteral(" - ") + e->nomTypeEtablissement());
-    if (acEtablissements->count() == 0)
-        peupler_multiselectEtablissements_Vide(true);
+    if (acEtablissements->count() == 0 || nombre(r->idEtablissement()) == 0)
+        peupler_multiselectEtablissements_Vide(acEtablissements->count() == 0);
     else
         choisir(picker("multiselectEtablissements"), acEtablissements, r->idEtablissement());
 
     for (const dao::Ligne &l : annexes.getMoyensPaiement(QStringLiteral("libelle")))
         acMoyensDePaiement->append(l.value(QStringLiteral("id")), l.value(QStringLiteral("libelle")).toString());
-    choisir(picker("multiselectMoyensDePaiement"), acMoyensDePaiement, r->honorairesMoyenDePaiement());
+    if (nombre(r->honorairesMoyenDePaiement()) == 0)
+        peupler_multiselectMoyensDePaiement_Vide();
+    else
+        choisir(picker("multiselectMoyensDePaiement"), acMoyensDePaiement, r->honorairesMoyenDePaiement());
 
     if (dsEncaissement) {
         if (r->honorDateEncaisJour().isEmpty())
@@ -218,11 +224,8 @@ void RendezVousAjouterModifierView::choisir(gui::MultiSelectComponent *p, gui::C
 {
     if (!p)
         return;
+    // No match: no choice, and the text stays as the layout set it.
     const qint64 id = nombre(idRecord);
-    if (id == 0) {
-        p->setText(QString::fromUtf8(CHOISISSEZ));
-        return;
-    }
     for (int i = 0; i < items->count(); ++i) {
         const gui::ItemChoix *item = items->at(i);
         if (nombre(item->id()) != id)
