@@ -134,6 +134,7 @@ bool KorvaneRizirira::demarrer()
         return false;
     m_fenetre->installEventFilter(this);
     m_navigator->setConteneur(m_fenetre->findChild<QQuickItem *>(QStringLiteral("conteneurVues")));
+    m_navigator->setEmplacementActions(m_fenetre->findChild<QQuickItem *>(QStringLiteral("emplacementActions")));
 
     if (!m_erreurDemarrage.isEmpty()) {
         // No configuration could be read: say so, then end; the file is left as it is.

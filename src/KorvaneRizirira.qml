@@ -37,11 +37,26 @@ Window {
             text: fenetre.vueActive ? fenetre.vueActive.title : ""
             color: "white"
             font.pixelSize: 24
+            minimumPixelSize: 13
+            fontSizeMode: Text.Fit
             font.bold: true
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
             anchors.left: imageActionBar_Menu.right; anchors.leftMargin: 12
-            anchors.right: btnActionBar_Menu.left
-            anchors.verticalCenter: parent.verticalCenter
+            anchors.right: emplacementActions.left; anchors.rightMargin: 6
+            anchors.top: parent.top; anchors.bottom: parent.bottom
+            anchors.topMargin: 2; anchors.bottomMargin: 2
+        }
+        // The live screen's own action-bar content (its "actionContent" item).
+        Item {
+            id: emplacementActions
+            objectName: "emplacementActions"
+            anchors.right: btnActionBar_Menu.visible ? btnActionBar_Menu.left : parent.right
+            anchors.rightMargin: 4
+            height: parent.height
+            width: childrenRect.width
         }
         Button {
             id: btnActionBar_Menu

@@ -16,7 +16,9 @@
 #include "views_tablettes/EditerConfigurationAppliView.h"
 #include "views_tablettes/RendezVousView.h"
 
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using platform::Alerte;
@@ -39,6 +41,7 @@ private slots:
     void premierPlan();
     void menuDeVues();
     void pileEtReconstruction();
+    void contenuDeLaBarreDActions();
     void toucheRetour();
     void reponsesAuxQuestions();
     void demarrageSansBase();
@@ -351,6 +354,52 @@ void TstShell::pileEtReconstruction()
     QCOMPARE(nav->activeView()->data(), remplacante);
     QVERIFY(couvert.isNull());
     QVERIFY(nav->activeView()->item() && nav->activeView()->item()->isVisible());
+}
+
+// A screen whose layout, written by the test, carries its own action-bar content.
+class EcranAvecActions : public gui::View
+{
+    Q_OBJECT
+public:
+    static const gui::ViewClass &classeVue()
+    {
+        static const gui::ViewClass c{"test::EcranAvecActions", [] { return new EcranAvecActions; }};
+        return c;
+    }
+    const gui::ViewClass &classe() const override { return classeVue(); }
+    static inline QUrl fichier;
+    QUrl source() const override { return fichier; }
+};
+
+void TstShell::contenuDeLaBarreDActions()
+{
+    QTemporaryDir dossier;
+    QFile f(dossier.filePath(QStringLiteral("EcranAvecActions.qml")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("import QtQuick\nItem {\n    required property QtObject view\n    anchors.fill: parent\n"
+            "    Rectangle { objectName: \"actionContent\"; width: 120; height: 40; color: \"red\" }\n}\n");
+    f.close();
+    EcranAvecActions::fichier = QUrl::fromLocalFile(f.fileName());
+
+    ApplicationDeTest t;
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(EcranAvecActions::classeVue());
+    QVERIFY(nav->erreurs().isEmpty());
+    QQuickItem *emplacement = t.controle(QStringLiteral("emplacementActions"));
+    QVERIFY(emplacement);
+    QQuickItem *actions = t.controle(QStringLiteral("actionContent"));
+    QVERIFY(actions);
+    QCOMPARE(actions->parentItem(), emplacement);
+    QCOMPARE(emplacement->x() + emplacement->width(), t.controle(QStringLiteral("btnActionBar_Menu"))->x() - 4);
+
+    // Covered, the screen takes its content out of the bar at once.
+    QPointer<QQuickItem> garde(actions);
+    nav->pushView(*t.app().myContactsView);
+    QVERIFY(!t.controle(QStringLiteral("actionContent")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(garde.isNull());
+    nav->popView();
+    QVERIFY(t.controle(QStringLiteral("actionContent")));
 }
 
 void TstShell::toucheRetour()

@@ -94,6 +94,7 @@ private:
     friend class ViewNavigator;
     QPointer<ViewNavigator> m_navigator;
     QPointer<QQuickItem> m_item;
+    QPointer<QQuickItem> m_actionContent;
     std::shared_ptr<QObject> m_data;
     QString m_title;
     int m_scrollerBottom = 0;

@@ -17,7 +17,8 @@ ViewNavigator::~ViewNavigator()
     if (m_active) {
         if (m_active->m_item)
             delete m_active->m_item.data();
-        delete m_active.data();
+        else
+            delete m_active.data();
     }
 }
 
@@ -92,14 +93,21 @@ void ViewNavigator::detruireActive()
         return;
     View *v = m_active;
     m_active = nullptr;
+    if (QQuickItem *actions = v->m_actionContent) {
+        actions->setVisible(false);
+        actions->setParentItem(nullptr);
+    }
     if (QQuickItem *item = v->m_item) {
         item->setVisible(false);
         item->setEnabled(false);
         item->setParentItem(nullptr);
-        // Deferred: the tap that pushed may still be running inside this layout.
+        // Deferred: the tap that pushed may still be running inside this
+        // layout. The controller is a child of its layout and goes with it,
+        // after the layout's bindings.
         item->deleteLater();
+    } else {
+        v->deleteLater();
     }
-    v->deleteLater();
 }
 
 void ViewNavigator::construire()
@@ -133,6 +141,16 @@ void ViewNavigator::construire()
         }
         if (!item && o)
             delete o;
+        if (item) {
+            v->setParent(item);
+            // The screen's own action-bar content goes to the navigator's action bar.
+            QQuickItem *emplacement = m_actionContent;
+            if (QQuickItem *actions = item->findChild<QQuickItem *>(QStringLiteral("actionContent"));
+                actions && emplacement) {
+                actions->setParentItem(emplacement);
+                v->m_actionContent = actions;
+            }
+        }
     }
     emit v->viewMenuItemsChanged();
     garde([&] { v->view_creationCompleteHandler(); });

@@ -27,6 +27,8 @@ public:
 
     // The item that holds the live screen's layout.
     void setConteneur(QQuickItem *conteneur);
+    // The place in the action bar for the live screen's "actionContent" item.
+    void setEmplacementActions(QQuickItem *emplacement) { m_actionContent = emplacement; }
     QQuickItem *conteneur() const { return m_conteneur; }
 
     void pushView(const ViewClass &classe, std::shared_ptr<QObject> data = {});
@@ -61,6 +63,7 @@ private:
 
     QQmlEngine *m_engine;
     QPointer<QQuickItem> m_conteneur;
+    QPointer<QQuickItem> m_actionContent;
     std::vector<Entree> m_pile;
     QPointer<View> m_active;
     QHash<QUrl, QQmlComponent *> m_composants;
