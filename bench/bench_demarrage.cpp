@@ -1,62 +1,30 @@
 // Start to first frame of the first screen, on a file of 100,000 visits,
 // against an empty Qt Quick window started by the same harness.
+#include "ApplicationDeBanc.h"
 #include "GenerateurVisites.h"
 #include "RapportRatios.h"
 
-#include "KorvaneRizirira.h"
-#include "platform/AlerteNative.h"
-#include "platform/Appareil.h"
-#include "platform/ExtensionPublicite.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QTimer>
+#include <memory>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 QString g_fichier;
 
-// Runs the event loop until the window has shown a frame.
-bool attendrePremiereImage(QQuickWindow *fenetre)
-{
-    QEventLoop boucle;
-    bool vue = false;
-    QObject::connect(fenetre, &QQuickWindow::frameSwapped, &boucle, [&] {
-        vue = true;
-        boucle.quit();
-    });
-    QTimer::singleShot(10000, &boucle, &QEventLoop::quit);
-    boucle.exec();
-    return vue;
-}
-
 void Application(benchmark::State &state)
 {
     for (auto _ : state) {
-        auto *appareil = new platform::Appareil(platform::Appareil::Reglages{QSize(480, 800), 240, "BancOS"});
-        KorvaneRizirira::Options o;
-        o.appareil = appareil;
-        o.alertes = new platform::AlerteNative;
-        o.publicite = new platform::ExtensionPublicite;
-        o.fichierDb = g_fichier;
-        {
-            KorvaneRizirira app(o);
-            app.demarrer();
-            if (!app.fenetre() || !attendrePremiereImage(app.fenetre())) {
-                state.SkipWithError("no first frame");
-                break;
-            }
-            state.PauseTiming();
+        auto banc = std::make_unique<banc::ApplicationDeBanc>(g_fichier);
+        banc->app().demarrer();
+        if (!banc->app().fenetre() || !banc::attendreImage(banc->app().fenetre())) {
+            state.SkipWithError("no first frame");
+            break;
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        delete o.alertes;
-        delete o.publicite;
-        platform::AlerteNative::installer(nullptr);
-        platform::ExtensionPublicite::installer(nullptr);
-        platform::Appareil::installer(nullptr);
-        delete appareil;
+        state.PauseTiming();
+        banc.reset();
         state.ResumeTiming();
     }
 }
@@ -68,7 +36,7 @@ void FenetreVide(benchmark::State &state)
             QQuickWindow fenetre;
             fenetre.resize(480, 800);
             fenetre.show();
-            if (!attendrePremiereImage(&fenetre)) {
+            if (!banc::attendreImage(&fenetre)) {
                 state.SkipWithError("no first frame");
                 break;
             }
@@ -83,9 +51,7 @@ void FenetreVide(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    banc::preparerPlateforme();
     QGuiApplication application(argc, argv);
 
     QTemporaryDir dossier;

@@ -1,6 +1,7 @@
 // Rebuild of the appointment list screen in month grouping on a month of
 // 1,700 visits: the query alone, query and model, and the whole screen up to
 // the first frame of its rows.
+#include "ApplicationDeBanc.h"
 #include "GenerateurVisites.h"
 
 #include "KorvaneRizirira.h"
@@ -8,35 +9,16 @@
 #include "dao/ConfigurationAppli.h"
 #include "gui/ListeObjets.h"
 #include "gui/ViewNavigator.h"
-#include "platform/AlerteNative.h"
-#include "platform/Appareil.h"
-#include "platform/ExtensionPublicite.h"
 #include "views/RendezVousView.h"
 
-#include <QEventLoop>
 #include <QGuiApplication>
 #include <QQuickWindow>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 KorvaneRizirira *g_app = nullptr;
 const QDate g_mois(2025, 3, 14);
-
-bool attendreImage(QQuickWindow *fenetre)
-{
-    QEventLoop boucle;
-    bool vue = false;
-    QObject::connect(fenetre, &QQuickWindow::frameSwapped, &boucle, [&] {
-        vue = true;
-        boucle.quit();
-    });
-    fenetre->update();
-    QTimer::singleShot(10000, &boucle, &QEventLoop::quit);
-    boucle.exec();
-    return vue;
-}
 
 void Requete(benchmark::State &state)
 {
@@ -63,7 +45,7 @@ void Ecran(benchmark::State &state)
     gui::ViewNavigator *nav = g_app->navigator();
     for (auto _ : state) {
         nav->pushView(*g_app->myRendezVousView);
-        if (!attendreImage(g_app->fenetre())) {
+        if (!banc::attendreImage(g_app->fenetre())) {
             state.SkipWithError("no frame");
             break;
         }
@@ -80,26 +62,19 @@ void Ecran(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    banc::preparerPlateforme();
     QGuiApplication application(argc, argv);
 
     QTemporaryDir dossier;
     const QString fichier = banc::copierBaseLivree(dossier);
     banc::genererVisites(fichier, 1700, 300, QDate(2025, 3, 1), QDate(2025, 3, 31));
 
-    auto *appareil = new platform::Appareil(platform::Appareil::Reglages{QSize(480, 800), 240, "BancOS"});
-    KorvaneRizirira::Options o;
-    o.appareil = appareil;
-    o.alertes = new platform::AlerteNative;
-    o.publicite = new platform::ExtensionPublicite;
-    o.fichierDb = fichier;
     {
-        KorvaneRizirira app(o);
+        banc::ApplicationDeBanc banc(fichier);
+        KorvaneRizirira &app = banc.app();
         g_app = &app;
         app.demarrer();
-        if (!app.fenetre() || !attendreImage(app.fenetre()))
+        if (!app.fenetre() || !banc::attendreImage(app.fenetre()))
             return 1;
         app.configuration()->setRDVRegrouperPar(QStringLiteral("mois"));
         app.configuration()->setRDVMoisSelection(g_mois.startOfDay());
@@ -113,12 +88,5 @@ int main(int argc, char **argv)
         benchmark::Shutdown();
         g_app = nullptr;
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete o.alertes;
-    delete o.publicite;
-    platform::AlerteNative::installer(nullptr);
-    platform::ExtensionPublicite::installer(nullptr);
-    platform::Appareil::installer(nullptr);
-    delete appareil;
     return 0;
 }
