@@ -49,6 +49,19 @@ class KorvaneRizirira : public QObject
     Q_PROPERTY(int densite READ densite CONSTANT)
     Q_PROPERTY(bool tablette READ tablette NOTIFY ensembleChoisi)
     Q_PROPERTY(QObject *configuration READ configurationObjet NOTIFY configurationChanged)
+    Q_PROPERTY(QUrl icon_rendezVousView MEMBER icon_rendezVousView CONSTANT)
+    Q_PROPERTY(QUrl icon_contactsView MEMBER icon_contactsView CONSTANT)
+    Q_PROPERTY(QUrl icon_honoraires MEMBER icon_honoraires CONSTANT)
+    Q_PROPERTY(QUrl icon_configuration MEMBER icon_configuration CONSTANT)
+    Q_PROPERTY(QUrl icon_rendezVousView_noire MEMBER icon_rendezVousView_noire CONSTANT)
+    Q_PROPERTY(QUrl icon_contactsView_noire MEMBER icon_contactsView_noire CONSTANT)
+    Q_PROPERTY(QUrl icon_honoraires_noire MEMBER icon_honoraires_noire CONSTANT)
+    Q_PROPERTY(QUrl icon_configuration_noire MEMBER icon_configuration_noire CONSTANT)
+    Q_PROPERTY(QUrl icon_accepter MEMBER icon_accepter CONSTANT)
+    Q_PROPERTY(QUrl icon_supprimer MEMBER icon_supprimer CONSTANT)
+    Q_PROPERTY(QUrl icon_accepter_Noire MEMBER icon_accepter_Noire CONSTANT)
+    Q_PROPERTY(QUrl icon_editer_Noire MEMBER icon_editer_Noire CONSTANT)
+    Q_PROPERTY(QUrl icon_supprimer_Noire MEMBER icon_supprimer_Noire CONSTANT)
     Q_PROPERTY(int stageWidthDemande READ stageWidthDemande CONSTANT)
     Q_PROPERTY(int stageHeightDemande READ stageHeightDemande CONSTANT)
 
@@ -83,6 +96,21 @@ public:
     QUrl icon_menuActionBarHorizontal_35x35{QStringLiteral("qrc:/images/menuActionBarHorizontal_35x35.svg")};
     QUrl icon_menuActionBarVertical{QStringLiteral("qrc:/images/menuActionBarVertical.svg")};
     QUrl icon_menuActionBar_Vertical_35x35{QStringLiteral("qrc:/images/menuActionBar_Vertical_35x35.svg")};
+
+    // Images of the screens' layouts.
+    QUrl icon_rendezVousView{QStringLiteral("qrc:/images/icon_rendezVousView.svg")};
+    QUrl icon_contactsView{QStringLiteral("qrc:/images/icon_contactsView.svg")};
+    QUrl icon_honoraires{QStringLiteral("qrc:/images/icon_honoraires.svg")};
+    QUrl icon_configuration{QStringLiteral("qrc:/images/icon_configuration.svg")};
+    QUrl icon_rendezVousView_noire{QStringLiteral("qrc:/images/icon_rendezVousView_noire.svg")};
+    QUrl icon_contactsView_noire{QStringLiteral("qrc:/images/icon_contactsView_noire.svg")};
+    QUrl icon_honoraires_noire{QStringLiteral("qrc:/images/icon_honoraires_noire.svg")};
+    QUrl icon_configuration_noire{QStringLiteral("qrc:/images/icon_configuration_noire.svg")};
+    QUrl icon_accepter{QStringLiteral("qrc:/images/icon_accepter.svg")};
+    QUrl icon_supprimer{QStringLiteral("qrc:/images/icon_supprimer.svg")};
+    QUrl icon_accepter_Noire{QStringLiteral("qrc:/images/icon_accepter_Noire.svg")};
+    QUrl icon_editer_Noire{QStringLiteral("qrc:/images/icon_editer_Noire.svg")};
+    QUrl icon_supprimer_Noire{QStringLiteral("qrc:/images/icon_supprimer_Noire.svg")};
 
     bo::AdMobLib *myAdMob = nullptr;
     const gui::ViewClass *myRendezVousView = nullptr;
