@@ -455,9 +455,9 @@ void TstRdvListe::tri()
     for (int p = 1; p <= 3; ++p) {
         // Dragging shows the data tip and changes nothing.
         glisser(p - 1, p, false);
-        bulle = ecran()->item()->findChild<QObject *>(QStringLiteral("bulleSldTrierRDV"));
+        bulle = t().controle(QStringLiteral("sldTrierRDV"))->findChild<QQuickItem *>(QStringLiteral("dataTip"));
         QVERIFY(bulle);
-        QCOMPARE(bulle->property("text").toString(), bulles.at(p));
+        QCOMPARE(bulle->findChild<QObject *>(QStringLiteral("labelDisplay"))->property("text").toString(), bulles.at(p));
         QCOMPARE(bulle->property("visible").toBool(), true);
         QCOMPARE(t().app().vRDVTriValeur, double(p - 1));
         QCOMPARE(ids(), ordres.at(p - 1));

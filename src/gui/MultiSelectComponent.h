@@ -1,13 +1,12 @@
 #pragma once
 
 #include "gui/CollectionItems.h"
+#include "gui/MultiSelectList.h"
 
 #include <QPointer>
 #include <QQuickItem>
 
 namespace gui {
-
-class MultiSelectList;
 
 // The single-choice pop-up picker: a toggle button showing `text` that opens
 // a modal list of items centred over the window (layout:

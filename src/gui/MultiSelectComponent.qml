@@ -9,7 +9,7 @@ MultiSelectComponentBase {
     implicitHeight: toggleButton.implicitHeight
     toggleButton: toggleButton
 
-    Button {
+    BoutonListeDeroulante {
         id: toggleButton
         objectName: "toggleButton"
         anchors.fill: parent

@@ -1,13 +1,28 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
 import Korvane 1.0
 
-// A button wearing the view-choice button skin of the density class.
+// A button wearing the view-choice button skin of the density class, with an
+// optional static bevel over its fill (none while biseauStrength is 0).
 Button {
     id: control
     property string styleName: ""
     readonly property QtObject skin: FeuilleDeStyle.skin(control, "BoutonVue", styleName)
+    property int biseauBlurX: 0
+    property int biseauBlurY: 0
+    property real biseauStrength: 0
+    property int biseauDistance: 0
+    property int biseauAngle: 45
+    readonly property bool biseaute: biseauStrength > 0
+    // Pressed fills are a shade darker; selected ones take the style's selected colours.
+    readonly property bool enfonce: skin.stateGroups.indexOf("downStates") >= 0
+    readonly property bool choisi: skin.stateGroups.indexOf("selectedStates") >= 0
+    readonly property color couleurHaut: Qt.darker(choisi ? skin.styles.couleurHautChoisi : skin.styles.couleurHaut,
+                                                   enfonce ? 1.12 : 1.0)
+    readonly property color couleurBas: Qt.darker(choisi ? skin.styles.couleurBasChoisi : skin.styles.couleurBas,
+                                                  enfonce ? 1.12 : 1.0)
 
     implicitWidth: skin.measuredWidth
     implicitHeight: skin.measuredHeight
@@ -18,15 +33,58 @@ Button {
     font.bold: skin.styles.fontWeight === "bold"
     Component.onCompleted: skin.initialiser()
 
-    background: Rectangle {
-        objectName: "fill"
-        opacity: control.skin.opacity
-        radius: control.skin.styles.rayon
-        border.color: control.skin.styles.couleurBordure
-        gradient: Gradient {
+    background: Item {
+        readonly property Gradient degrade: Gradient {
             objectName: "gradient"
-            GradientStop { position: 0; color: control.skin.styles.couleurHaut }
-            GradientStop { position: 1; color: control.skin.styles.couleurBas }
+            GradientStop { position: 0; color: control.couleurHaut }
+            GradientStop { position: 1; color: control.couleurBas }
+        }
+        Rectangle {
+            id: fill
+            objectName: "fill"
+            anchors.fill: parent
+            visible: !control.biseaute
+            opacity: control.skin.opacity
+            radius: control.skin.styles.rayon
+            border.color: control.choisi ? control.skin.styles.couleurBordureChoisi : control.skin.styles.couleurBordure
+            gradient: parent.degrade
+        }
+        // The bevel's source: the fill at full opacity (the effect carries the skin's).
+        Rectangle {
+            id: fondBiseau
+            anchors.fill: parent
+            visible: false
+            radius: fill.radius
+            border.color: fill.border.color
+            gradient: parent.degrade
+        }
+        // Light from the angle, shade on the opposite edges.
+        InnerShadow {
+            id: biseauClair
+            objectName: "biseauClair"
+            anchors.fill: parent
+            source: fondBiseau
+            visible: false
+            cached: true
+            radius: control.biseauBlurX
+            samples: 2 * radius + 1
+            horizontalOffset: control.biseauDistance * Math.cos(control.biseauAngle * Math.PI / 180)
+            verticalOffset: control.biseauDistance * Math.sin(control.biseauAngle * Math.PI / 180)
+            color: Qt.rgba(1, 1, 1, 0.75 * control.biseauStrength)
+        }
+        InnerShadow {
+            id: biseauSombre
+            objectName: "biseauSombre"
+            anchors.fill: parent
+            source: biseauClair
+            visible: control.biseaute
+            opacity: control.skin.opacity
+            cached: true
+            radius: control.biseauBlurY
+            samples: 2 * radius + 1
+            horizontalOffset: -biseauClair.horizontalOffset
+            verticalOffset: -biseauClair.verticalOffset
+            color: Qt.rgba(0, 0, 0, 0.35 * control.biseauStrength)
         }
     }
     contentItem: Text {
@@ -34,9 +92,10 @@ Button {
         opacity: control.skin.opacity
         text: control.text
         font: control.font
-        color: control.skin.styles.color
+        color: control.choisi ? control.skin.styles.colorChoisi : control.skin.styles.color
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        textFormat: Text.PlainText
     }
 }

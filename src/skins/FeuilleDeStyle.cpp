@@ -91,6 +91,13 @@ const QHash<QString, QVariantMap> &stylesParNom()
           {"couleurBordure", "#A9B8C7"},
           {"color", "#1F4E79"},
           {"fontWeight", "normal"}}},
+        // A screen's main action (add, show): filled, white bold label.
+        {QStringLiteral("boutonAction"),
+         {{"couleurHaut", "#3A78B0"},
+          {"couleurBas", "#2C6AA0"},
+          {"couleurBordure", "#1F4E79"},
+          {"color", "#FFFFFF"},
+          {"fontWeight", "bold"}}},
     };
     return s;
 }
@@ -103,6 +110,10 @@ const QHash<QString, QVariantMap> &stylesParSelecteur()
           {"couleurBas", "#DCE3EA"},
           {"couleurBordure", "#A9B8C7"},
           {"color", "#1F4E79"},
+          {"couleurHautChoisi", "#FCEDED"},
+          {"couleurBasChoisi", "#F2D4D4"},
+          {"couleurBordureChoisi", "#CC3333"},
+          {"colorChoisi", "#8A1F1F"},
           {"fontWeight", "normal"},
           {"fontSize", 18},
           {"rayon", 6}}},

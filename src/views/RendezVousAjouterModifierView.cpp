@@ -20,7 +20,6 @@
 
 #include <QFont>
 #include <QQuickItem>
-#include <QQuickWindow>
 
 namespace views {
 
@@ -122,12 +121,6 @@ void RendezVousAjouterModifierView::view_creationCompleteHandler()
 {
     setScrollerBottom(76);
     adapterViewMenu();
-
-    // The save and delete buttons go to the window's action bar.
-    if (QQuickItem *boutons = controle(QStringLiteral("boutonsActionBar")); boutons && boutons->window()) {
-        if (auto *barre = boutons->window()->findChild<QQuickItem *>(QStringLiteral("actionBar")))
-            boutons->setParentItem(barre);
-    }
 
     dao::RendezVous *r = rdv();
     if (!r)

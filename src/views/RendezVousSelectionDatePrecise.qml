@@ -29,15 +29,15 @@ Item {
                 anchors.horizontalCenter: parent.horizontalCenter
                 displayMode: "date"
             }
-            Button {
+            BoutonVue {
                 id: btnDateSelection
                 objectName: "btnDateSelection"
                 anchors.horizontalCenter: parent.horizontalCenter
                 width: Math.min(parent.width, 320)
                 height: 56
                 text: "Afficher ce jour"
+                styleName: "boutonAction"
                 font.pixelSize: 20
-                font.bold: true
                 onClicked: racine.view.onModifierSelectionDatePrecise()
             }
         }

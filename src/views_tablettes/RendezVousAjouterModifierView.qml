@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls
 import Qt5Compat.GraphicalEffects
+import Korvane 1.0
 import "../gui"
 
 // The appointment editor (tablet): two columns.
@@ -9,8 +10,6 @@ Item {
     objectName: "RendezVousAjouterModifierView"
     required property QtObject view
     anchors.fill: parent
-
-    readonly property string styleGris: "textInputTexteGrisDeLabel"
 
     MenuVues { id: menuVues }
 
@@ -32,14 +31,11 @@ Item {
         background: Rectangle { color: parent.down ? "#2E6DA4" : "#1F4E79" }
     }
 
-    // Placed by the controller in the window's action bar.
-    Rectangle {
+    // The navigator moves it into the window's action bar.
+    Item {
         id: boutonsActionBar
-        objectName: "boutonsActionBar"
+        objectName: "actionContent"
         visible: ecran.visible
-        // Covers the end of a long title.
-        color: "#1F4E79"
-        x: parent ? parent.width - width - 66 : 0
         width: rangeeBoutons.width + 8
         height: parent ? parent.height : 0
 
@@ -120,7 +116,7 @@ Item {
                         radius: 5; samples: 11; spread: 0.4
                         transparentBorder: true
                     }
-                    Button {
+                    BoutonVue {
                         id: tgbStatutFait
                         objectName: "tgbStatutFait"
                         anchors.fill: parent; anchors.margins: 6
@@ -136,19 +132,14 @@ Item {
                 width: colonneGauche.width
                 spacing: 10
 
-                TextArea {
+                ZoneTexte {
                     id: taDescription
                     objectName: "taDescription"
-                    property string styleName: "textInputTexteNormal"
+                    styleName: "textInputTexteNormal"
                     width: parent.width
-                    height: Math.max(110, implicitHeight)
+                    height: 110
                     wrapMode: TextEdit.Wrap
                     font.pixelSize: 18
-                    color: styleName === ecran.styleGris ? "#8C8C8C" : "#202020"
-                    background: Rectangle {
-                        color: "white"
-                        border.color: taDescription.activeFocus ? "#1F4E79" : "#B0B0B0"
-                    }
                     Component.onCompleted: ecran.view.taDescription_creationComplete()
                 }
 
@@ -174,13 +165,12 @@ Item {
                 Row {
                     width: parent.width
                     spacing: 8
-                    TextField {
+                    ChampTexte {
                         id: tiMontantHonoraires
                         objectName: "tiMontantHonoraires"
-                        property string styleName: "textInputTexteNormal"
+                        styleName: "textInputTexteNormal"
                         width: parent.width - lbSymbMonnaie.width - 8
                         font.pixelSize: 18
-                        color: styleName === ecran.styleGris ? "#8C8C8C" : "#202020"
                         Component.onCompleted: ecran.view.tiMontantHonoraires_creationComplete()
                     }
                     Label {
@@ -202,7 +192,7 @@ Item {
                         radius: 5; samples: 11; spread: 0.4
                         transparentBorder: true
                     }
-                    Button {
+                    BoutonVue {
                         id: tgbHonorairesStatutPaye
                         objectName: "tgbHonorairesStatutPaye"
                         anchors.fill: parent; anchors.margins: 6
@@ -241,7 +231,7 @@ Item {
                         radius: 5; samples: 11; spread: 0.4
                         transparentBorder: true
                     }
-                    Button {
+                    BoutonVue {
                         id: tgbStatutFeuilDeSoinTransmise
                         objectName: "tgbStatutFeuilDeSoinTransmise"
                         anchors.fill: parent; anchors.margins: 6

@@ -83,23 +83,18 @@ Item {
                         color: "#1F4E79"
                         elide: Text.ElideRight
                     }
-                    Slider {
+                    CurseurH {
                         id: sldTrierRDV
                         objectName: "sldTrierRDV"
                         width: rangeeTri.width - libelleTri.width - 8
+                        height: 40
                         from: 0
                         to: 3
                         stepSize: 1
                         snapMode: Slider.SnapAlways
+                        dataTipFormatFunction: function(v) { return racine.view.onClickSldTrierRDV(v) }
                         onPressedChanged: if (!pressed) racine.view.onChangeEndSldTrierRDV(value)
                         Component.onCompleted: racine.view.onCreationCompleteSldRdv()
-                        ToolTip {
-                            id: bulleSldTrierRDV
-                            objectName: "bulleSldTrierRDV"
-                            parent: sldTrierRDV.handle
-                            visible: sldTrierRDV.pressed
-                            text: racine.view.onClickSldTrierRDV(sldTrierRDV.value)
-                        }
                     }
                 }
             }
@@ -165,7 +160,7 @@ Item {
             }
         }
 
-        Button {
+        BoutonVue {
             id: btnAjouterRendezVous
             objectName: "btnAjouterRendezVous"
             anchors.right: parent.right
@@ -174,21 +169,9 @@ Item {
             width: 380
             height: 52
             text: "+ Ajouter un rendez-vous"
+            styleName: "boutonAction"
             font.pixelSize: 19
-            font.bold: true
             onClicked: racine.view.btnAjouterRendezVous_click()
-            contentItem: Text {
-                text: btnAjouterRendezVous.text
-                font: btnAjouterRendezVous.font
-                color: "#FFFFFF"
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                textFormat: Text.PlainText
-            }
-            background: Rectangle {
-                radius: 8
-                color: btnAjouterRendezVous.down ? "#163A5C" : "#2C6AA0"
-            }
         }
     }
 }
