@@ -1,6 +1,7 @@
 #!/bin/sh
 # Pictures of the appointment list (day, week, month; phone and tablet) on a
-# fixture of a realistic working day. Usage: scripts/captures-rdv.sh [OUT_DIR]
+# fixture of a realistic working day, at each density of DPIS (default "160 320").
+# Usage: scripts/captures-rdv.sh [OUT_DIR]
 # Needs a build (BUILD_DIR, default build), sqlite3 and xvfb-run.
 set -e
 cd "$(dirname "$0")/.."
@@ -42,12 +43,15 @@ INSERT INTO RDVMEDICAUX (dateHeure, idPatient, statutFait, description, honorair
  (date('$JOUR', '+9 day') || ' 11:00:00.000', 3, 0, 'Pansement', NULL);
 SQL
 APP="$BUILD_DIR/src/KorvaneRizirira"
-for ecran in phone tablet; do
-    if [ $ecran = phone ]; then taille=480x800; dpi=240; else taille=1280x800; dpi=160; fi
-    for regroupement in jour semaine mois; do
-        sqlite3 "$DB" "UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar='$regroupement'"
-        xvfb-run -a -s "-screen 0 1400x1000x24" "$APP" --screen $taille --dpi $dpi --os "TestOS" \
-            --db "$DB" --capture "$OUT/rdv-$ecran-$regroupement.png"
-        echo "$OUT/rdv-$ecran-$regroupement.png"
+for dpi in ${DPIS:-160 320}; do
+    for ecran in phone tablet; do
+        if [ $ecran = phone ]; then taille=480x800; else taille=1280x800; fi
+        for regroupement in jour semaine mois; do
+            sqlite3 "$DB" "UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar='$regroupement'"
+            image="$OUT/rdv-$ecran-$dpi-$regroupement.png"
+            xvfb-run -a -s "-screen 0 1400x1000x24" "$APP" --screen $taille --dpi $dpi --os "TestOS" \
+                --db "$DB" --capture "$image"
+            echo "$image"
+        done
     done
 done

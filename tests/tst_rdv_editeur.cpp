@@ -1087,10 +1087,12 @@ void TstRdvEditeur::captures_data()
 {
     QTest::addColumn<bool>("tablette");
     QTest::addColumn<bool>("modification");
-    QTest::newRow("telephone-ajout") << false << false;
-    QTest::newRow("telephone-modification") << false << true;
-    QTest::newRow("tablette-ajout") << true << false;
-    QTest::newRow("tablette-modification") << true << true;
+    QTest::addColumn<int>("dpi");
+    for (int dpi : {160, 320})
+        for (bool tablette : {false, true})
+            for (bool modification : {false, true})
+                QTest::addRow("%s-%s-%d", tablette ? "tablette" : "telephone", modification ? "modification" : "ajout", dpi)
+                    << tablette << modification << dpi;
 }
 
 // Writes PNGs of the editor, scrolled from top to bottom, into $KORVANE_CAPTURE_DIR.
@@ -1101,8 +1103,9 @@ void TstRdvEditeur::captures()
         QSKIP("KORVANE_CAPTURE_DIR is not set");
     QFETCH(bool, tablette);
     QFETCH(bool, modification);
+    QFETCH(int, dpi);
     m_tablette = tablette;
-    m_app = std::make_unique<ApplicationDeTest>(tablette ? QSize(1280, 800) : QSize(480, 800), 240,
+    m_app = std::make_unique<ApplicationDeTest>(tablette ? QSize(1280, 800) : QSize(480, 800), dpi,
                                                 QStringLiteral("Linux 6.1"), false);
     m_app->base().executer(PATIENTS + ETABLISSEMENTS);
     QVERIFY(m_app->app().demarrer());
@@ -1113,7 +1116,8 @@ void TstRdvEditeur::captures()
             "'2015-05-31 14:30:00.000', 1, 1, 'Pansement du genou gauche, à refaire tous les deux jours', "
             "1, 7, '23,50', '2015-05-31 00:00:00.000', 1, 2, 0")));
     QVERIFY(ouvrir(record));
-    QTest::qWait(500);
+    // The wheels come to rest on the record's date and time.
+    QTest::qWait(1500);
     QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
     QVERIFY(scroller);
     const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());

@@ -451,7 +451,7 @@ void TstRdvListe::tri()
 
     const QList<QList<qint64>> ordres{{e, a, b, c, d}, {c, a, d, b, e}, {c, b, a, d, e}, {c, d, a, e, b}};
     const QStringList bulles{"Date & heure", "Nom & prénom", "Statut", "Adresse"};
-    QObject *bulle = nullptr;
+    QQuickItem *bulle = nullptr;
     for (int p = 1; p <= 3; ++p) {
         // Dragging shows the data tip and changes nothing.
         glisser(p - 1, p, false);
@@ -459,6 +459,8 @@ void TstRdvListe::tri()
         QVERIFY(bulle);
         QCOMPARE(bulle->findChild<QObject *>(QStringLiteral("labelDisplay"))->property("text").toString(), bulles.at(p));
         QCOMPARE(bulle->property("visible").toBool(), true);
+        // Not hidden under the action bar.
+        QVERIFY(bulle->mapToScene(QPointF(0, 0)).y() >= t().app().actionBarHeight());
         QCOMPARE(t().app().vRDVTriValeur, double(p - 1));
         QCOMPARE(ids(), ordres.at(p - 1));
         QTest::mouseRelease(t().fenetre(), Qt::LeftButton, Qt::NoModifier,

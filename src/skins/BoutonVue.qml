@@ -95,6 +95,9 @@ Button {
         color: control.choisi ? control.skin.styles.colorChoisi : control.skin.styles.color
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
+        // A long label shrinks to the width before it is cut.
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: 11
         elide: Text.ElideRight
         textFormat: Text.PlainText
     }

@@ -13,52 +13,10 @@ Item {
 
     MenuVues { id: menuVues }
 
-    component Titre: Label {
-        width: parent ? parent.width : 0
-        font.pixelSize: 18
-        font.bold: true
-        color: "#1F4E79"
-    }
-
-    component BoutonBarre: Button {
-        width: 56
-        height: parent ? parent.height - 10 : 56
-        anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-        flat: true
-        display: AbstractButton.IconOnly
-        icon.color: "white"
-        icon.width: 32; icon.height: 32
-        background: Rectangle { color: parent.down ? "#2E6DA4" : "#1F4E79" }
-    }
-
-    // The navigator moves it into the window's action bar.
-    Item {
+    BoutonsActionsRendezVous {
         id: boutonsActionBar
-        objectName: "actionContent"
+        view: ecran.view
         visible: ecran.visible
-        width: rangeeBoutons.width + 8
-        height: parent ? parent.height : 0
-
-        Row {
-            id: rangeeBoutons
-            x: 4
-            height: parent.height
-            spacing: 4
-            BoutonBarre {
-                id: btnSupprimer
-                objectName: "btnSupprimer"
-                text: "Supprimer"
-                icon.source: "qrc:/images/icon_supprimer.svg"
-                onClicked: ecran.view.btnSupprimer_click()
-            }
-            BoutonBarre {
-                id: btnModifier
-                objectName: "btnModifier"
-                text: "Enregistrer"
-                icon.source: "qrc:/images/icon_accepter.svg"
-                onClicked: ecran.view.btnModifier_click()
-            }
-        }
     }
 
     ScrollerMobile {
@@ -76,7 +34,7 @@ Item {
             width: scrollerPrincipal.width - 24
             spacing: 10
 
-            Titre { text: "Date et heure" }
+            TitreRubrique { text: "Date et heure" }
             DateSpinner {
                 id: dsRDVDate
                 objectName: "dsRDVDate"
@@ -92,7 +50,7 @@ Item {
                 locale: "fr_FR"
             }
 
-            Titre { text: "Patient *" }
+            TitreRubrique { text: "Patient *" }
             MultiSelectComponent {
                 id: multiselectPatients
                 objectName: "multiselectPatients"
@@ -132,7 +90,7 @@ Item {
                 Component.onCompleted: ecran.view.taDescription_creationComplete()
             }
 
-            Titre { text: "Type de pathologie" }
+            TitreRubrique { text: "Type de pathologie" }
             MultiSelectComponent {
                 id: multiselectTypesPathologies
                 objectName: "multiselectTypesPathologies"
@@ -141,7 +99,7 @@ Item {
                 text: "Choisissez une valeur"
             }
 
-            Titre { text: "Établissement" }
+            TitreRubrique { text: "Établissement" }
             MultiSelectComponent {
                 id: multiselectEtablissements
                 objectName: "multiselectEtablissements"
@@ -150,7 +108,7 @@ Item {
                 text: "Choisissez une valeur"
             }
 
-            Titre { text: "Honoraires" }
+            TitreRubrique { text: "Honoraires" }
             Row {
                 width: parent.width
                 spacing: 8
@@ -159,6 +117,7 @@ Item {
                     objectName: "tiMontantHonoraires"
                     styleName: "textInputTexteNormal"
                     width: parent.width - lbSymbMonnaie.width - 8
+                    height: 48
                     font.pixelSize: 18
                     Component.onCompleted: ecran.view.tiMontantHonoraires_creationComplete()
                 }
@@ -191,7 +150,7 @@ Item {
                 }
             }
 
-            Titre { text: "Date d'encaissement" }
+            TitreRubrique { text: "Date d'encaissement" }
             DateSpinner {
                 id: dsDateEncaissement
                 objectName: "dsDateEncaissement"
@@ -200,7 +159,7 @@ Item {
                 locale: "fr_FR"
             }
 
-            Titre { text: "Moyen de paiement" }
+            TitreRubrique { text: "Moyen de paiement" }
             MultiSelectComponent {
                 id: multiselectMoyensDePaiement
                 objectName: "multiselectMoyensDePaiement"

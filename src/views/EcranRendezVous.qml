@@ -1,0 +1,177 @@
+import QtQuick
+import QtQuick.Controls
+import Korvane 1.0
+import "../gui"
+
+// Layout of the appointment list that both sets share; each set gives its row
+// component and its sizes.
+Item {
+    id: racine
+    objectName: "RendezVousView"
+    required property QtObject view
+    required property Component composantLigne
+    property int hauteurRegroupement: 46
+    property int espacementRegroupement: 6
+    property int taillePoliceNavigateur: 16
+    // Width of the add button; 0: the whole width.
+    property int largeurAjout: 0
+    anchors.fill: parent
+    MenuVues { id: menuVues }
+
+    // Frame of the scrolling content, kept clear of the advert strip.
+    Item {
+        id: scrollerPrincipal
+        objectName: "scrollerPrincipal"
+        anchors.fill: parent
+        anchors.bottomMargin: racine.view ? racine.view.scrollerBottom : 0
+
+        Column {
+            id: entete
+            x: 8
+            y: 8
+            width: parent.width - 16
+            spacing: 8
+
+            Row {
+                id: rangeeRegroupement
+                width: parent.width
+                spacing: racine.espacementRegroupement
+                RendezVousViewBouton {
+                    id: btnRegrouperParJour
+                    objectName: "btnRegrouperParJour"
+                    ecran: racine.view
+                    width: (rangeeRegroupement.width - 2 * rangeeRegroupement.spacing) / 3
+                    height: racine.hauteurRegroupement
+                    text: "Jour"
+                    styleName: racine.view.styleRegrouperParJour
+                    onClicked: racine.view.onClickBtnRegrouperParJour()
+                }
+                RendezVousViewBouton {
+                    id: btnRegrouperParSemaine
+                    objectName: "btnRegrouperParSemaine"
+                    ecran: racine.view
+                    width: (rangeeRegroupement.width - 2 * rangeeRegroupement.spacing) / 3
+                    height: racine.hauteurRegroupement
+                    text: "Semaine"
+                    styleName: racine.view.styleRegrouperParSemaine
+                    onClicked: racine.view.onClickBtnRegrouperParSemaine()
+                }
+                RendezVousViewBouton {
+                    id: btnRegrouperParMois
+                    objectName: "btnRegrouperParMois"
+                    ecran: racine.view
+                    width: (rangeeRegroupement.width - 2 * rangeeRegroupement.spacing) / 3
+                    height: racine.hauteurRegroupement
+                    text: "Mois"
+                    styleName: racine.view.styleRegrouperParMois
+                    onClicked: racine.view.onClickBtnRegrouperParMois()
+                }
+            }
+
+            Item {
+                id: rangeeNavigateur
+                objectName: "rangeeNavigateur"
+                width: parent.width
+                height: racine.view.hauteurBouton
+                RendezVousViewBouton {
+                    id: btnSelectionDateMoins
+                    objectName: "btnSelectionDateMoins"
+                    ecran: racine.view
+                    anchors.left: parent.left
+                    width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonLateral)
+                    height: racine.view.hauteurBouton
+                    taillePolice: racine.taillePoliceNavigateur
+                    text: racine.view.libelleDateMoins
+                    onClicked: racine.view.btnSelectionDateMoins_click()
+                }
+                RendezVousViewBouton {
+                    id: btnSelectionDatePrecise
+                    objectName: "btnSelectionDatePrecise"
+                    ecran: racine.view
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonCentre)
+                    height: racine.view.hauteurBouton
+                    taillePolice: racine.taillePoliceNavigateur
+                    gras: true
+                    enabled: racine.view.datePreciseActive
+                    text: racine.view.libelleDatePrecise
+                    onClicked: racine.view.btnSelectionDatePrecise_click()
+                }
+                RendezVousViewBouton {
+                    id: btnSelectionDatePlus
+                    objectName: "btnSelectionDatePlus"
+                    ecran: racine.view
+                    anchors.right: parent.right
+                    width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonLateral)
+                    height: racine.view.hauteurBouton
+                    taillePolice: racine.taillePoliceNavigateur
+                    text: racine.view.libelleDatePlus
+                    onClicked: racine.view.btnSelectionDatePlus_click()
+                }
+            }
+
+            Row {
+                id: rangeeTri
+                width: parent.width
+                spacing: 8
+                Label {
+                    id: libelleTri
+                    objectName: "libelleTri"
+                    width: 150
+                    height: sldTrierRDV.height
+                    verticalAlignment: Text.AlignVCenter
+                    text: "Tri : " + racine.view.onClickSldTrierRDV(sldTrierRDV.value)
+                    font.pixelSize: 16
+                    color: "#1F4E79"
+                    elide: Text.ElideRight
+                }
+                CurseurH {
+                    id: sldTrierRDV
+                    objectName: "sldTrierRDV"
+                    width: rangeeTri.width - libelleTri.width - 8
+                    height: 40
+                    from: 0
+                    to: 3
+                    stepSize: 1
+                    snapMode: Slider.SnapAlways
+                    dataTipFormatFunction: function(v) { return racine.view.onClickSldTrierRDV(v) }
+                    onPressedChanged: if (!pressed) racine.view.onChangeEndSldTrierRDV(value)
+                    Component.onCompleted: racine.view.onCreationCompleteSldRdv()
+                }
+            }
+        }
+
+        ListView {
+            id: listRendezVous
+            objectName: "listRendezVous"
+            property QtObject ecran: racine.view
+            anchors.top: entete.bottom
+            anchors.topMargin: 6
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: btnAjouterRendezVous.top
+            anchors.bottomMargin: 6
+            clip: true
+            model: racine.view.acRdvMedicaux
+            delegate: racine.composantLigne
+            ScrollerMobileCorrection {
+                flickable: listRendezVous
+                overhsootEnabled: false
+            }
+        }
+
+        BoutonVue {
+            id: btnAjouterRendezVous
+            objectName: "btnAjouterRendezVous"
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            anchors.margins: 8
+            width: racine.largeurAjout > 0 ? racine.largeurAjout : parent.width - 16
+            height: 52
+            text: "+ Ajouter un rendez-vous"
+            styleName: "boutonAction"
+            font.pixelSize: 19
+            onClicked: racine.view.btnAjouterRendezVous_click()
+        }
+    }
+}

@@ -1,0 +1,87 @@
+import QtQuick
+import QtQuick.Controls
+import Qt5Compat.GraphicalEffects
+
+// One row of the appointment list, both sets: the summary and the done toggle.
+Item {
+    id: irListRendezVous
+    objectName: "irListRendezVous"
+    required property QtObject modelData
+    required property int index
+    property int taillePolice: 19
+    readonly property QtObject ligne: ListView.view && ListView.view.ecran
+                                      ? ListView.view.ecran.creerLigne(irListRendezVous) : null
+
+    width: ListView.view ? ListView.view.width : 0
+    height: Math.max(taLabelCorps.height, taLabelCorps.contentHeight, tgbtFait.height) + 16
+
+    onModelDataChanged: if (ligne) ligne.data = modelData
+    Component.onCompleted: if (ligne) ligne.data = modelData
+
+    Text {
+        id: taLabelCorps
+        objectName: "taLabelCorps"
+        x: 10
+        y: 8
+        width: parent.width - tgbtFait.width - 34
+        textFormat: Text.RichText
+        wrapMode: Text.Wrap
+        font.pixelSize: irListRendezVous.taillePolice
+        color: "#222222"
+        MouseArea {
+            anchors.fill: parent
+            onClicked: if (irListRendezVous.ligne) irListRendezVous.ligne.taLabelCorps_click()
+        }
+    }
+
+    Glow {
+        objectName: "glowFait"
+        anchors.fill: tgbtFait
+        source: tgbtFait
+        color: irListRendezVous.ligne ? irListRendezVous.ligne.glowCouleur : "#CC3333"
+        opacity: irListRendezVous.ligne ? irListRendezVous.ligne.glowAlpha : 1
+        radius: irListRendezVous.ligne ? irListRendezVous.ligne.glowBlurY : 5
+        samples: 2 * radius + 1
+        spread: 0.3
+        transparentBorder: true
+        cached: true
+    }
+
+    Button {
+        id: tgbtFait
+        objectName: "tgbtFait"
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        anchors.verticalCenter: parent.verticalCenter
+        width: 96
+        height: 48
+        checkable: false
+        checked: irListRendezVous.ligne ? irListRendezVous.ligne.fait : false
+        text: checked ? "\u2713 Fait" : "Fait"
+        font.pixelSize: irListRendezVous.taillePolice - 1
+        font.bold: irListRendezVous.ligne ? irListRendezVous.ligne.fontWeight === "bold" : false
+        onClicked: if (irListRendezVous.ligne) irListRendezVous.ligne.onModifierStatutFaitRdv(!checked)
+        contentItem: Text {
+            text: tgbtFait.text
+            font: tgbtFait.font
+            color: tgbtFait.checked ? "#FFFFFF" : "#8A1F1F"
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+            textFormat: Text.PlainText
+        }
+        background: Rectangle {
+            radius: 8
+            color: tgbtFait.checked ? "#CC3333" : (tgbtFait.down ? "#F3D6D6" : "#FFFFFF")
+            border.color: "#CC3333"
+            border.width: 2
+        }
+    }
+
+    Rectangle {
+        anchors.bottom: parent.bottom
+        x: 8
+        width: parent.width - 16
+        height: 1
+        color: "#D5DCE3"
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Controls
+
+// The heading of a group of fields in the appointment editor.
+Label {
+    width: parent ? parent.width : 0
+    font.pixelSize: 18
+    font.bold: true
+    color: "#1F4E79"
+}
