@@ -18,6 +18,8 @@ DateSpinnerBase {
                 text: modelData
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
+                // Dark also while disabled: the spinner's own opacity dims it.
+                color: "#202020"
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (roue.visibleItemCount / 2)
             }
         }

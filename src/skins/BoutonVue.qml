@@ -95,8 +95,10 @@ Button {
         color: control.choisi ? control.skin.styles.colorChoisi : control.skin.styles.color
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        // A long label shrinks to the width before it is cut.
-        fontSizeMode: Text.HorizontalFit
+        // A long label takes a second line and shrinks before it is cut.
+        wrapMode: Text.WordWrap
+        maximumLineCount: 2
+        fontSizeMode: Text.Fit
         minimumPixelSize: 11
         elide: Text.ElideRight
         textFormat: Text.PlainText

@@ -164,7 +164,6 @@ Item {
                 id: multiselectMoyensDePaiement
                 objectName: "multiselectMoyensDePaiement"
                 width: parent.width; height: 56
-                opacity: enabled ? 1 : 0.5
                 dataProvider: ecran.view ? ecran.view.acMoyensDePaiement : null
                 text: "Choisissez une valeur"
             }
