@@ -365,6 +365,18 @@ void TstRdvEditeur::etatInitialAjout()
     QCOMPARE(e->scrollerBottom(), 76);
     QVERIFY(ctl(QStringLiteral("btnModifier")));
     QVERIFY(ctl(QStringLiteral("btnSupprimer")));
+
+    // Both buttons in the action bar, between the title and the menu button.
+    QQuickWindow *racine = m_app->fenetre();
+    auto scene = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    QQuickItem *titre = racine->findChild<QQuickItem *>(QStringLiteral("titreActionBar"));
+    QQuickItem *menu = racine->findChild<QQuickItem *>(QStringLiteral("btnActionBar_Menu"));
+    QVERIFY(titre && menu);
+    for (const char *id : {"btnSupprimer", "btnModifier"}) {
+        const QRectF b = scene(ctl(QString::fromLatin1(id)));
+        QVERIFY2(b.top() >= 0 && b.bottom() <= m_app->app().actionBarHeight(), id);
+        QVERIFY2(b.left() >= scene(titre).right() && b.right() <= scene(menu).left(), id);
+    }
 }
 
 void TstRdvEditeur::ouvertureDesDates_data()
