@@ -169,10 +169,7 @@ void RendezVousView::peupler_BoutonsChangementDeDates(const std::optional<QDateT
         libeller(jourTexte(jour.addDays(-1)), jourTexte(jour), jourTexte(jour.addDays(1)), true);
     } else if (regroupement == SEMAINE) {
         const int fd = int(CONFIG_FirstDayOfWeek);
-        const int premierQt = fd == 0 ? Qt::Sunday : Qt::Monday;
-        QDate debut = jour;
-        while (debut.dayOfWeek() != premierQt)
-            debut = debut.addDays(-1);
+        const QDate debut = bo::RendezVous::bornesSemaine(r, r, fd).first.date();
         const QDate fin = debut.addDays(6);
         c->setRDVSemaineSelectionDebut(r);
         myRdvMedicaux->CONFIG_OPTION_SEMAINE_SELECTION_DEBUT = debut.startOfDay();
