@@ -32,25 +32,15 @@ bool attendreImage(QQuickWindow *fenetre)
 }
 
 ApplicationDeBanc::ApplicationDeBanc(const QString &fichierDb, QSize ecran)
-    : m_appareil(new platform::Appareil(platform::Appareil::Reglages{ecran, 240, "BancOS"}))
 {
-    m_options.appareil = m_appareil;
-    m_options.alertes = new platform::AlerteNative;
-    m_options.publicite = new platform::ExtensionPublicite;
-    m_options.fichierDb = fichierDb;
-    m_app = std::make_unique<KorvaneRizirira>(m_options);
+    KorvaneRizirira::Options o;
+    o.appareil = new platform::Appareil(platform::Appareil::Reglages{ecran, 240, "BancOS"});
+    o.alertes = new platform::AlerteNative;
+    o.publicite = new platform::ExtensionPublicite;
+    o.fichierDb = fichierDb;
+    m_app = std::make_unique<KorvaneRizirira>(o);
 }
 
-ApplicationDeBanc::~ApplicationDeBanc()
-{
-    m_app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete m_options.alertes;
-    delete m_options.publicite;
-    platform::AlerteNative::installer(nullptr);
-    platform::ExtensionPublicite::installer(nullptr);
-    platform::Appareil::installer(nullptr);
-    delete m_appareil;
-}
+ApplicationDeBanc::~ApplicationDeBanc() = default;
 
 } // namespace banc

@@ -14,8 +14,7 @@ void preparerPlateforme();
 // Runs the event loop until the window has shown a new frame.
 bool attendreImage(QQuickWindow *fenetre);
 
-// The application on a database file, with its own device, alert layer and
-// banner, all taken down with it.
+// The application on a database file, with its own device, alert layer and banner.
 class ApplicationDeBanc
 {
 public:
@@ -24,8 +23,6 @@ public:
     KorvaneRizirira &app() { return *m_app; }
 
 private:
-    platform::Appareil *m_appareil;
-    KorvaneRizirira::Options m_options;
     std::unique_ptr<KorvaneRizirira> m_app;
 };
 

@@ -34,7 +34,8 @@ KorvaneRizirira *g_application = nullptr;
 
 KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
     : QObject(parent), m_options(options),
-      m_appareil(options.appareil ? options.appareil : platform::Appareil::instance())
+      m_appareil(options.appareil ? options.appareil : platform::Appareil::instance()),
+      m_engine(std::make_unique<QQmlApplicationEngine>())
 {
     g_application = this;
     platform::Appareil::installer(m_appareil);
@@ -43,13 +44,30 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
     if (options.publicite)
         platform::ExtensionPublicite::installer(options.publicite);
     gui::enregistrerTypesQml();
-    m_navigator = new gui::ViewNavigator(&m_engine, this);
+    m_navigator = new gui::ViewNavigator(m_engine.get(), this);
 }
 
 KorvaneRizirira::~KorvaneRizirira()
 {
     delete m_navigator;
     m_navigator = nullptr;
+    // The layouts go before the facilities they show.
+    m_engine.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    delete myAdMob;
+    myAdMob = nullptr;
+    if (m_options.alertes) {
+        platform::AlerteNative::installer(nullptr);
+        delete m_options.alertes;
+    }
+    if (m_options.publicite) {
+        platform::ExtensionPublicite::installer(nullptr);
+        delete m_options.publicite;
+    }
+    if (m_options.appareil) {
+        platform::Appareil::installer(nullptr);
+        delete m_options.appareil;
+    }
     if (g_application == this)
         g_application = nullptr;
 }
@@ -125,10 +143,10 @@ bool KorvaneRizirira::demarrer()
 {
     preinitializeHandler();
 
-    QQmlContext *ctx = m_engine.rootContext();
+    QQmlContext *ctx = m_engine->rootContext();
     ctx->setContextProperty(QStringLiteral("app"), this);
-    m_engine.load(QUrl(QStringLiteral("qrc:/KorvaneRizirira.qml")));
-    const auto racines = m_engine.rootObjects();
+    m_engine->load(QUrl(QStringLiteral("qrc:/KorvaneRizirira.qml")));
+    const auto racines = m_engine->rootObjects();
     m_fenetre = racines.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(racines.first());
     if (!m_fenetre)
         return false;
@@ -289,8 +307,8 @@ QQuickItem *KorvaneRizirira::afficherCacherSpinnerBitmap(bool afficher, gui::Vie
 {
     if (!afficher || !ecran || !ecran->item())
         return nullptr;
-    QQmlComponent composant(&m_engine, QUrl(QStringLiteral("qrc:/gui/HgSpinnerBitmap.qml")));
-    auto *groupe = qobject_cast<QQuickItem *>(composant.beginCreate(m_engine.rootContext()));
+    QQmlComponent composant(m_engine.get(), QUrl(QStringLiteral("qrc:/gui/HgSpinnerBitmap.qml")));
+    auto *groupe = qobject_cast<QQuickItem *>(composant.beginCreate(m_engine->rootContext()));
     if (!groupe)
         return nullptr;
     const int w = stageWidth();

@@ -28,6 +28,8 @@ class ExtensionPublicite;
 
 // The application object: starts the system, owns the view navigator and
 // the view menu, and holds the state that the screens share for the run.
+// Device facilities given to the application; from then on it owns them and
+// takes them down after its window.
 struct OptionsApplication
 {
     platform::Appareil *appareil = nullptr;
@@ -142,7 +144,7 @@ public:
     QObject *publiciteObjet() const;
     platform::Appareil *appareil() const { return m_appareil; }
     QQuickWindow *fenetre() const { return m_fenetre; }
-    QQmlEngine *engine() { return &m_engine; }
+    QQmlEngine *engine() { return m_engine.get(); }
     int stageWidth() const;
     int stageWidthDemande() const { return int(capabilities_w); }
     int stageHeightDemande() const { return int(capabilities_h); }
@@ -169,7 +171,7 @@ protected:
 private:
     Options m_options;
     platform::Appareil *m_appareil;
-    QQmlApplicationEngine m_engine;
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_fenetre;
     gui::ViewNavigator *m_navigator = nullptr;
     QUrl m_icon_menuActionBar;

@@ -531,12 +531,6 @@ void TstShell::demarrageSansBase()
         QTRY_COMPARE(appareil->sorties, 1);
         QVERIFY(!QFileInfo::exists(absent));
     }
-    delete AlerteNative::instance();
-    delete platform::ExtensionPublicite::instance();
-    AlerteNative::installer(nullptr);
-    platform::ExtensionPublicite::installer(nullptr);
-    platform::Appareil::installer(nullptr);
-    delete appareil;
 }
 
 void TstShell::configurationSansLigne()

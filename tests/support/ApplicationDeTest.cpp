@@ -24,13 +24,6 @@ ApplicationDeTest::ApplicationDeTest(QSize ecran, int dpi, const QString &system
 ApplicationDeTest::~ApplicationDeTest()
 {
     m_app.reset();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    delete platform::AlerteNative::instance();
-    delete platform::ExtensionPublicite::instance();
-    platform::AlerteNative::installer(nullptr);
-    platform::ExtensionPublicite::installer(nullptr);
-    platform::Appareil::installer(nullptr);
-    delete m_appareil;
 }
 
 QQuickItem *ApplicationDeTest::controle(const QString &objectName) const
