@@ -13,6 +13,7 @@
 #include "platform/AlerteNative.h"
 #include "platform/Appareil.h"
 #include "platform/ExtensionPublicite.h"
+#include "platform/OuvreurAdresses.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
 #include "views/RendezVousView.h"
@@ -43,6 +44,8 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
         platform::AlerteNative::installer(options.alertes);
     if (options.publicite)
         platform::ExtensionPublicite::installer(options.publicite);
+    if (options.ouvreur)
+        platform::OuvreurAdresses::installer(options.ouvreur);
     gui::enregistrerTypesQml();
     m_navigator = new gui::ViewNavigator(m_engine.get(), this);
 }
@@ -63,6 +66,10 @@ KorvaneRizirira::~KorvaneRizirira()
     if (m_options.publicite) {
         platform::ExtensionPublicite::installer(nullptr);
         delete m_options.publicite;
+    }
+    if (m_options.ouvreur) {
+        platform::OuvreurAdresses::installer(nullptr);
+        delete m_options.ouvreur;
     }
     if (m_options.appareil) {
         platform::Appareil::installer(nullptr);

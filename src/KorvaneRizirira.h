@@ -24,6 +24,7 @@ namespace platform {
 class Appareil;
 class AlerteNative;
 class ExtensionPublicite;
+class OuvreurAdresses;
 }
 
 // The application object: starts the system, owns the view navigator and
@@ -35,6 +36,7 @@ struct OptionsApplication
     platform::Appareil *appareil = nullptr;
     platform::AlerteNative *alertes = nullptr;
     platform::ExtensionPublicite *publicite = nullptr;
+    platform::OuvreurAdresses *ouvreur = nullptr;
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };
@@ -49,6 +51,8 @@ class KorvaneRizirira : public QObject
     Q_PROPERTY(bool viewMenuOuvert READ viewMenuOuvert WRITE setViewMenuOuvert NOTIFY viewMenuOuvertChanged)
     Q_PROPERTY(int actionBarHeight READ actionBarHeight CONSTANT)
     Q_PROPERTY(int densite READ densite CONSTANT)
+    // Density-independent unit: 1 at 160 dpi, scaled by the density class.
+    Q_PROPERTY(qreal dp READ dp CONSTANT)
     Q_PROPERTY(bool tablette READ tablette NOTIFY ensembleChoisi)
     Q_PROPERTY(QObject *configuration READ configurationObjet NOTIFY configurationChanged)
     Q_PROPERTY(QUrl icon_rendezVousView MEMBER icon_rendezVousView CONSTANT)
@@ -155,6 +159,7 @@ public:
     int actionBarHeight() const { return 67; }
     // The density class of the skins (120, 160, 240 or 320).
     int densite() const;
+    qreal dp() const { return densite() / 160.0; }
     bool tablette() const;
 
     QString erreurDemarrage() const { return m_erreurDemarrage; }

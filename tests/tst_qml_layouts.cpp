@@ -3,10 +3,12 @@
 #include "gui/ViewNavigator.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
+#include "views/GeolocaliserView.h"
 #include "views/RendezVousAjouterModifierView.h"
 #include "views/RendezVousView.h"
 #include "views_tablettes/ContactsView.h"
 #include "views_tablettes/EditerConfigurationAppliView.h"
+#include "views_tablettes/GeolocaliserView.h"
 #include "views_tablettes/RendezVousAjouterModifierView.h"
 #include "views_tablettes/RendezVousView.h"
 
@@ -53,10 +55,12 @@ void TstQmlLayouts::chaqueEcran_data()
     ajouter(false, views::ContactsView::classeVue());
     ajouter(false, views::EditerConfigurationAppliView::classeVue());
     ajouter(false, views::RendezVousAjouterModifierView::classeVue());
+    ajouter(false, views::GeolocaliserView::classeVue());
     ajouter(true, views_tablettes::RendezVousView::classeVue());
     ajouter(true, views_tablettes::ContactsView::classeVue());
     ajouter(true, views_tablettes::EditerConfigurationAppliView::classeVue());
     ajouter(true, views_tablettes::RendezVousAjouterModifierView::classeVue());
+    ajouter(true, views_tablettes::GeolocaliserView::classeVue());
 #ifdef AVEC_DATE_PRECISE
     ajouter(false, views::RendezVousSelectionDatePrecise::classeVue());
     ajouter(true, views_tablettes::RendezVousSelectionDatePrecise::classeVue());
