@@ -13,6 +13,7 @@
 #include "platform/AlerteNative.h"
 #include "platform/Appareil.h"
 #include "platform/ExtensionPublicite.h"
+#include "platform/FeuilleDePartage.h"
 #include "platform/OuvreurAdresses.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
@@ -46,6 +47,8 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
         platform::ExtensionPublicite::installer(options.publicite);
     if (options.ouvreur)
         platform::OuvreurAdresses::installer(options.ouvreur);
+    if (options.partage)
+        platform::FeuilleDePartage::installer(options.partage);
     gui::enregistrerTypesQml();
     m_navigator = new gui::ViewNavigator(m_engine.get(), this);
 }
@@ -70,6 +73,10 @@ KorvaneRizirira::~KorvaneRizirira()
     if (m_options.ouvreur) {
         platform::OuvreurAdresses::installer(nullptr);
         delete m_options.ouvreur;
+    }
+    if (m_options.partage) {
+        platform::FeuilleDePartage::installer(nullptr);
+        delete m_options.partage;
     }
     if (m_options.appareil) {
         platform::Appareil::installer(nullptr);
