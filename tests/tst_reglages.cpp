@@ -122,9 +122,9 @@ private:
     }
     void taper(const QString &id);
     void choisirDansLeMenu(const QString &vmi);
-    QList<platform::Alerte *> alertes() const { return platform::AlerteNative::instance()->alertesOuvertes(); }
-    platform::Alerte *seuleAlerte();
-    void repondre(int bouton);
+    QList<platform::Alerte *> alertes() const { return m_app->alertes(); }
+    platform::Alerte *seuleAlerte() { return m_app->seuleAlerte(); }
+    void repondre(int bouton) { m_app->repondre(bouton); }
     void verifierAlerte(const QString &message, const QString &titre, const QStringList &boutons, int theme);
     // Lets the export's write end, then runs the clock.
     void avancer(double ms);
@@ -222,26 +222,6 @@ void TstReglages::choisirDansLeMenu(const QString &vmi)
     auto *panneau = m_app->fenetre()->findChild<QQuickItem *>(QStringLiteral("viewMenu"));
     QVERIFY(panneau);
     QTRY_VERIFY(!panneau->isVisible());
-}
-
-platform::Alerte *TstReglages::seuleAlerte()
-{
-    [&] { QTRY_COMPARE(alertes().size(), 1); }();
-    return alertes().value(0);
-}
-
-// Presses a button of the alert on top (-1: dismissed), then lets its close arrive.
-void TstReglages::repondre(int bouton)
-{
-    platform::Alerte *a = alertes().value(0);
-    QVERIFY(a);
-    QPointer<platform::Alerte> p(a);
-    if (bouton < 0)
-        a->annuler();
-    else
-        a->appuyer(bouton);
-    QTRY_VERIFY(!p || !alertes().contains(p.data()));
-    QCoreApplication::processEvents();
 }
 
 void TstReglages::verifierAlerte(const QString &message, const QString &titre, const QStringList &boutons, int theme)
@@ -393,9 +373,7 @@ void TstReglages::sansLigneDeConfiguration()
 
 void TstReglages::semainesDeLaListe_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
+    route_data();
 }
 
 void TstReglages::semainesDeLaListe()
