@@ -82,6 +82,7 @@ private slots:
     void radiosAuToucher_data();
     void radiosAuToucher();
     void sansLigneDeConfiguration();
+    void premierJourQuiNeSEnregistrePas();
     void semainesDeLaListe_data();
     void semainesDeLaListe();
     void textes_data();
@@ -98,6 +99,7 @@ private slots:
 
     void exportAnnule_data();
     void exportAnnule();
+    void exportSansContact_data();
     void exportSansContact();
     void exportPartage_data();
     void exportPartage();
@@ -371,6 +373,24 @@ void TstReglages::sansLigneDeConfiguration()
     QCOMPARE(compter(QStringLiteral("CONFIGURATIONAPPLI")), 0);
 }
 
+void TstReglages::premierJourQuiNeSEnregistrePas()
+{
+    demarrer(false, CONTACTS + QStringLiteral("CREATE TRIGGER refus BEFORE UPDATE ON CONFIGURATIONAPPLI "
+                                              "BEGIN SELECT RAISE(ABORT, 'refus'); END;"));
+    dao::ConfigurationAppli *c = m_app->app().configuration();
+    QCOMPARE(c->RDVFirstDayOfWeek(), 1);
+    QVERIFY(ouvrir());
+    taper(QStringLiteral("rbChoixPremierJourSem0"));
+    verifierAlerte(QStringLiteral("Le premier jour de la semaine n'a pas été enregistré !"),
+                   QStringLiteral("Erreur d'Android"), {QStringLiteral("OK")}, 5);
+    repondre(0);
+    // The value in use changed first; the stored one stays.
+    QCOMPARE(c->RDVFirstDayOfWeek(), 0);
+    QCOMPARE(m_app->base().valeur(QStringLiteral("SELECT RDVFirstDayOfWeek FROM CONFIGURATIONAPPLI")),
+             QStringLiteral("1"));
+    QVERIFY(alertes().isEmpty());
+}
+
 void TstReglages::semainesDeLaListe_data()
 {
     route_data();
@@ -594,9 +614,18 @@ void TstReglages::exportAnnule()
     QVERIFY(alertes().isEmpty());
 }
 
+void TstReglages::exportSansContact_data()
+{
+    QTest::addColumn<QString>("fixtures");
+    QTest::newRow("aucun contact") << QString();
+    QTest::newRow("table des caisses illisible") << CONTACTS + QStringLiteral("DROP TABLE CaissesAssMaladie;");
+}
+
+// Nothing to export, or a read that fails: no file, no poll, no message.
 void TstReglages::exportSansContact()
 {
-    demarrer(false, QString());
+    QFETCH(QString, fixtures);
+    demarrer(false, fixtures);
     Reglages *r = ouvrir();
     QVERIFY(r);
     taper(QStringLiteral("btnExporterVCardTous"));
