@@ -256,27 +256,17 @@ void TstRdvEditeur::saisir(const QString &champ, const QString &texte)
 
 QList<platform::Alerte *> TstRdvEditeur::alertes() const
 {
-    return platform::AlerteNative::instance()->alertesOuvertes();
+    return m_app->alertes();
 }
 
 platform::Alerte *TstRdvEditeur::seuleAlerte()
 {
-    [&] { QTRY_COMPARE(alertes().size(), 1); }();
-    return alertes().value(0);
+    return m_app->seuleAlerte();
 }
 
-// Presses a button of the alert on top (-1: a tap outside it), then lets its close arrive.
 void TstRdvEditeur::repondre(int bouton)
 {
-    platform::Alerte *a = alertes().value(0);
-    QVERIFY(a);
-    QPointer<platform::Alerte> p(a);
-    if (bouton < 0)
-        a->annuler();
-    else
-        a->appuyer(bouton);
-    QTRY_VERIFY(!p || !alertes().contains(p.data()));
-    QCoreApplication::processEvents();
+    m_app->repondre(bouton);
 }
 
 // ---------------------------------------------------------------- loading
