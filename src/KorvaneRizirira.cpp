@@ -371,6 +371,7 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     Options options;
     options.appareil = new platform::Appareil(platform::Appareil::lireArguments(args));
+    options.partage = new platform::FeuilleDePartage;
     const int iDb = args.indexOf(QStringLiteral("--db"));
     if (iDb >= 0 && iDb + 1 < args.size())
         options.fichierDb = args.at(iDb + 1);
