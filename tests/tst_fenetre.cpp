@@ -1,0 +1,126 @@
+#include "ApplicationDeTest.h"
+
+#include "bo/AfficherNativeDialogs.h"
+#include "gui/ViewNavigator.h"
+#include "platform/AlerteNative.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtTest>
+
+// What the window does around its screens: the splash, the view menu's taps
+// and the back key's order.
+class TstFenetre : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splashALaPremiereImage();
+    void doubleTapSurLeMenu();
+    void toucheRetourAlerteSurMenu();
+    void boutonSansMarqueDEtat();
+};
+
+void TstFenetre::splashALaPremiereImage()
+{
+    ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("TestOS"), false);
+    QVERIFY(t.app().demarrer());
+    QQuickWindow *f = t.fenetre();
+    auto *splash = f->findChild<QQuickItem *>(QStringLiteral("splash"));
+    QVERIFY(splash);
+    // The screen is built before the first frame; the splash covers it then.
+    QCOMPARE(t.app().navigator()->length(), 1);
+    QList<bool> images;
+    connect(f, &QQuickWindow::beforeSynchronizing, f, [&] { images << splash->isVisible(); },
+            Qt::DirectConnection);
+    QTRY_VERIFY(images.size() >= 2);
+    QCOMPARE(images.first(), true);
+    QTRY_VERIFY(!splash->isVisible());
+    QVERIFY(t.app().navigator()->activeView()->item()->isVisible());
+}
+
+void TstFenetre::doubleTapSurLeMenu()
+{
+    for (const QSize ecran : {QSize(480, 800), QSize(1280, 800)}) {
+        ApplicationDeTest t(ecran, 160);
+        gui::ViewNavigator *nav = t.app().navigator();
+        t.taper(QStringLiteral("btnActionBar_Menu"));
+        QVERIFY(t.app().viewMenuOuvert());
+        QQuickItem *item = t.controle(QStringLiteral("bouton_vmiContacts"));
+        QVERIFY(item);
+        QTRY_VERIFY(item->width() > 0);
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        // Two taps inside the menu's closing fade.
+        QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre, 30);
+        QTest::qWait(400);
+        QCOMPARE(nav->length(), 2);
+        QVERIFY(!t.app().viewMenuOuvert());
+    }
+}
+
+void TstFenetre::toucheRetourAlerteSurMenu()
+{
+    ApplicationDeTest t;
+    gui::ViewNavigator *nav = t.app().navigator();
+    t.taper(QStringLiteral("btnActionBar_Menu"));
+    QVERIFY(t.app().viewMenuOuvert());
+
+    bo::AfficherNativeDialogs dialogues;
+    auto *reponse = bo::ReponsesDialogue::nouvelle(&dialogues);
+    dialogues.resultatNativeDialogEventIndex = reponse;
+    dialogues.nativeAlertAffichageSimple(QStringLiteral("Message"), QStringLiteral("Titre"));
+    QTRY_VERIFY(platform::AlerteNative::instance()->alerteCourante());
+
+    // The alert answers the first key; the menu stays open under it.
+    t.toucheRetour();
+    QTRY_VERIFY(!platform::AlerteNative::instance()->alerteCourante());
+    QVERIFY(reponse->resultIndex() != -1);
+    QVERIFY(t.app().viewMenuOuvert());
+    // The next key closes the menu, and only then does a key pop screens.
+    t.toucheRetour();
+    QVERIFY(!t.app().viewMenuOuvert());
+    QCOMPARE(nav->length(), 1);
+}
+
+// The view-choice skin changes the opacity only: a selected, enabled or a
+// pressed button looks as an idle one, a disabled one is at half opacity.
+void TstFenetre::boutonSansMarqueDEtat()
+{
+    ApplicationDeTest t;
+    QQmlComponent c(t.app().engine());
+    c.setData("import QtQuick\nimport Korvane 1.0\n"
+              "BoutonVue { text: \"Jour\"; checkable: true; width: 200; height: 60 }",
+              QUrl(QStringLiteral("qrc:/test/BoutonVue.qml")));
+    std::unique_ptr<QObject> o(c.create());
+    QVERIFY2(o, qPrintable(c.errorString()));
+    auto *b = qobject_cast<QQuickItem *>(o.get());
+    b->setParentItem(t.fenetre()->contentItem());
+    auto *fill = b->findChild<QQuickItem *>(QStringLiteral("fill"));
+    auto *label = b->findChild<QQuickItem *>(QStringLiteral("labelDisplay"));
+    QVERIFY(fill && label);
+    auto apparence = [&] {
+        QStringList a;
+        for (const char *p : {"couleurHaut", "couleurBas"})
+            a << b->property(p).value<QColor>().name();
+        a << fill->property("border").value<QObject *>()->property("color").value<QColor>().name();
+        a << label->property("color").value<QColor>().name();
+        a << QString::number(fill->opacity()) << QString::number(label->opacity());
+        return a;
+    };
+    const QStringList repos = apparence();
+    b->setProperty("checked", true);
+    QCOMPARE(apparence(), repos);
+    QMetaObject::invokeMethod(b, "toggle");
+    b->setProperty("checked", true);
+    const QPoint centre = b->mapToScene(QPointF(100, 30)).toPoint();
+    QTest::mousePress(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(b->property("pressed").toBool());
+    QCOMPARE(apparence(), repos);
+    QTest::mouseRelease(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre);
+    b->setEnabled(false);
+    QTRY_COMPARE(fill->opacity(), 0.5);
+    QCOMPARE(label->opacity(), 0.5);
+}
+
+QTEST_MAIN(TstFenetre)
+#include "tst_fenetre.moc"
