@@ -7,6 +7,7 @@
 #include "dao/Database.h"
 #include "gui/ToucheRetour.h"
 #include "gui/TypesQml.h"
+#include "gui/Unites.h"
 #include "gui/View.h"
 #include "gui/ViewMenuItem.h"
 #include "gui/ViewNavigator.h"
@@ -131,14 +132,7 @@ int KorvaneRizirira::stageHeight() const
 
 int KorvaneRizirira::densite() const
 {
-    const int dpi = int(capabilities_dpi ? capabilities_dpi : m_appareil->dpi());
-    if (dpi < 140)
-        return 120;
-    if (dpi < 200)
-        return 160;
-    if (dpi < 280)
-        return 240;
-    return 320;
+    return gui::Unites::densiteDe(int(capabilities_dpi ? capabilities_dpi : m_appareil->dpi()));
 }
 
 bool KorvaneRizirira::tablette() const
