@@ -2,6 +2,8 @@
 
 #include "bo/AfficherNativeDialogs.h"
 #include "gui/ViewNavigator.h"
+#include "views/RendezVousAjouterModifierView.h"
+#include "views_tablettes/RendezVousAjouterModifierView.h"
 #include "platform/AlerteNative.h"
 
 #include <QQmlComponent>
@@ -18,6 +20,8 @@ private slots:
     void doubleTapSurLeMenu();
     void toucheRetourAlerteSurMenu();
     void boutonSansMarqueDEtat();
+    void champAuFocusVisible_data();
+    void champAuFocusVisible();
 };
 
 void TstFenetre::splashALaPremiereImage()
@@ -120,6 +124,59 @@ void TstFenetre::boutonSansMarqueDEtat()
     b->setEnabled(false);
     QTRY_COMPARE(fill->opacity(), 0.5);
     QCOMPARE(label->opacity(), 0.5);
+}
+
+void TstFenetre::champAuFocusVisible_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("champ");
+    for (int dpi : {160, 240, 320}) {
+        QTest::addRow("telephone %d, honoraires", dpi) << QSize(480, 800) << dpi << "tiMontantHonoraires";
+        QTest::addRow("telephone %d, description", dpi) << QSize(480, 800) << dpi << "taDescription";
+    }
+}
+
+// A tapped field at the foot of the editor is scrolled above the advert strip.
+void TstFenetre::champAuFocusVisible()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, dpi);
+    QFETCH(QString, champ);
+    ApplicationDeTest t(ecran, dpi, QStringLiteral("Linux 6.1"));
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(ecran.width() >= 800 ? views_tablettes::RendezVousAjouterModifierView::classeVue()
+                                       : views::RendezVousAjouterModifierView::classeVue());
+    QTRY_VERIFY(nav->activeView()->item());
+    auto *scroller = t.controle(QStringLiteral("scrollerPrincipal"));
+    QVERIFY(scroller);
+    const qreal bande = t.fenetre()->height() - 76;
+    auto scene = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    // Scrolls so that the item's top shows just above the strip, the rest under it.
+    auto amenerAuBord = [&](QQuickItem *i) {
+        QTRY_VERIFY(i->height() > 0);
+        const qreal y = scroller->property("contentY").toReal() + scene(i).top() - (bande - 20);
+        scroller->setProperty("contentY", std::max(0.0, y));
+        QCoreApplication::processEvents();
+    };
+    if (champ == QLatin1String("tiMontantHonoraires")) {
+        // The fee is typed once the visit is paid.
+        QQuickItem *paye = t.controle(QStringLiteral("tgbHonorairesStatutPaye"));
+        amenerAuBord(paye);
+        QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(scene(paye).center().x()), int(scene(paye).top() + 10)));
+        QTRY_VERIFY(paye->property("checked").toBool());
+    }
+    QQuickItem *item = t.controle(champ);
+    QVERIFY(item);
+    QTRY_VERIFY(item->isEnabled());
+    amenerAuBord(item);
+    QVERIFY(scene(item).bottom() > bande);
+    QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(scene(item).center().x()), int(scene(item).top() + 10)));
+    QTRY_VERIFY(item->hasActiveFocus());
+    QTRY_VERIFY2(scene(item).bottom() <= bande, qPrintable(QString::number(scene(item).bottom())));
+    QVERIFY(scene(item).top() >= scene(scroller).top());
 }
 
 QTEST_MAIN(TstFenetre)
