@@ -36,12 +36,15 @@ Window {
             objectName: "titreActionBar"
             text: fenetre.vueActive ? fenetre.vueActive.title : ""
             color: "white"
-            font.pixelSize: 24
-            minimumPixelSize: 13
+            // Long titles wrap, then shrink to a floor, before they are cut.
+            font.pixelSize: 22 * app.dp
+            minimumPixelSize: 11
             fontSizeMode: Text.Fit
             font.bold: true
+            textFormat: Text.PlainText
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: 4
+            lineHeight: 0.95
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             anchors.left: imageActionBar_Menu.right; anchors.leftMargin: 12

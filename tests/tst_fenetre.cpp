@@ -20,6 +20,8 @@ private slots:
     void doubleTapSurLeMenu();
     void toucheRetourAlerteSurMenu();
     void boutonSansMarqueDEtat();
+    void textesEntiers_data();
+    void textesEntiers();
     void champAuFocusVisible_data();
     void champAuFocusVisible();
 };
@@ -124,6 +126,44 @@ void TstFenetre::boutonSansMarqueDEtat()
     b->setEnabled(false);
     QTRY_COMPARE(fill->opacity(), 0.5);
     QCOMPARE(label->opacity(), 0.5);
+}
+
+void TstFenetre::textesEntiers_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<int>("dpi");
+    for (int dpi : {160, 240, 320})
+        QTest::addRow("telephone %d", dpi) << QSize(480, 800) << dpi;
+    QTest::newRow("tablette 160") << QSize(1280, 800) << 160;
+}
+
+// The editor's two-line title with a patient's address and every sort label
+// are shown whole.
+void TstFenetre::textesEntiers()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, dpi);
+    ApplicationDeTest t(ecran, dpi);
+    gui::View *liste = t.app().navigator()->activeView();
+    auto *libelleTri = t.controle(QStringLiteral("libelleTri"));
+    auto *curseur = t.controle(QStringLiteral("sldTrierRDV"));
+    QVERIFY(libelleTri && curseur);
+    for (int i = 0; i <= 3; ++i) {
+        curseur->setProperty("value", i);
+        QCoreApplication::processEvents();
+        QVERIFY2(!libelleTri->property("truncated").toBool(), qPrintable(libelleTri->property("text").toString()));
+    }
+    // Two buttons of the editor's action bar beside the title, as in modify mode.
+    t.app().navigator()->pushView(ecran.width() >= 800 ? views_tablettes::RendezVousAjouterModifierView::classeVue()
+                                                       : views::RendezVousAjouterModifierView::classeVue());
+    gui::View *e = t.app().navigator()->activeView();
+    QVERIFY(e != liste);
+    e->setTitle(QStringLiteral("31/12/26 à 14:30\nCharles D'Artagnan-Montesquiou (12 rue des Lilas 75011 Paris)"));
+    auto *titre = t.controle(QStringLiteral("titreActionBar"));
+    QVERIFY(titre);
+    QTRY_VERIFY(titre->width() > 0);
+    QCoreApplication::processEvents();
+    QVERIFY2(!titre->property("truncated").toBool(), qPrintable(QString::number(titre->width())));
 }
 
 void TstFenetre::champAuFocusVisible_data()
