@@ -22,6 +22,8 @@ private slots:
     void boutonSansMarqueDEtat();
     void textesEntiers_data();
     void textesEntiers();
+    void taillesPhysiques_data();
+    void taillesPhysiques();
     void champAuFocusVisible_data();
     void champAuFocusVisible();
 };
@@ -164,6 +166,40 @@ void TstFenetre::textesEntiers()
     QTRY_VERIFY(titre->width() > 0);
     QCoreApplication::processEvents();
     QVERIFY2(!titre->property("truncated").toBool(), qPrintable(QString::number(titre->width())));
+}
+
+void TstFenetre::taillesPhysiques_data()
+{
+    QTest::addColumn<int>("dpi");
+    for (int dpi : {120, 160, 240, 320})
+        QTest::addRow("%d dpi", dpi) << dpi;
+}
+
+// Text and touch targets keep their size in density-independent units.
+void TstFenetre::taillesPhysiques()
+{
+    QFETCH(int, dpi);
+    ApplicationDeTest t(QSize(720, 1280).boundedTo(QSize(799, 1280)), dpi);
+    const qreal dp = t.app().dp();
+    QCOMPARE(dp, t.app().densite() / 160.0);
+    auto police = [](QQuickItem *i) { return i->property("font").value<QFont>().pixelSize(); };
+
+    // An alert: its message, title and buttons.
+    bo::AfficherNativeDialogs dialogues;
+    dialogues.resultatNativeDialogEventIndex = bo::ReponsesDialogue::nouvelle(&dialogues);
+    dialogues.nativeAlertAffichageSimple(QStringLiteral("Confirmez-vous la suppression ?"), QStringLiteral("Question"),
+                                         QStringLiteral("Oui"), QStringLiteral("Non"));
+    QQuickItem *message = nullptr, *bouton = nullptr, *titre = nullptr;
+    QTRY_VERIFY((message = t.controle(QStringLiteral("messageAlerte"))));
+    QTRY_VERIFY((bouton = t.controle(QStringLiteral("boutonAlerte1"))));
+    titre = t.controle(QStringLiteral("titreAlerte"));
+    QCOMPARE(police(message) / dp, 16.0);
+    QCOMPARE(police(titre) / dp, 20.0);
+    QVERIFY(bouton->height() / dp >= 48 - 0.01);
+    QVERIFY(bouton->width() / dp >= 64 - 0.01);
+    QCOMPARE(police(bouton) / dp, 16.0);
+    t.taper(bouton);
+    QTRY_VERIFY(!platform::AlerteNative::instance()->alerteCourante());
 }
 
 void TstFenetre::champAuFocusVisible_data()

@@ -26,7 +26,7 @@ Button {
     Layout.minimumWidth: skin.minWidth
     Layout.minimumHeight: skin.minHeight
     padding: 8
-    font.pixelSize: skin.styles.fontSize
+    font.pixelSize: skin.styles.fontSize * Unites.dp
     font.bold: skin.styles.fontWeight === "bold"
     Component.onCompleted: skin.initialiser()
 
