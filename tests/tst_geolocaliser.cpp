@@ -10,6 +10,12 @@
 #include "views_tablettes/GeolocaliserView.h"
 
 #include <QHostAddress>
+#include <QProcess>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
+#include <QTemporaryDir>
 #include <QQmlPropertyMap>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -27,21 +33,34 @@ const QString CHEMIN_CARTE = QStringLiteral("/korvane/geocoder-afficher.php");
 class ServeurCarte : public QObject
 {
 public:
-    ServeurCarte()
+    // With a configuration: https, with its certificate.
+    explicit ServeurCarte(const QSslConfiguration *tls = nullptr)
+        : m_serveur(tls ? new QSslServer : new QTcpServer)
     {
-        connect(&m_serveur, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket *s = m_serveur.nextPendingConnection()) {
+        if (tls) {
+            auto *ssl = static_cast<QSslServer *>(m_serveur.get());
+            ssl->setSslConfiguration(*tls);
+            connect(ssl, &QSslServer::startedEncryptionHandshake, this, [this] { ++poignees; });
+            m_schema = QStringLiteral("https");
+        }
+        connect(m_serveur.get(), &QTcpServer::pendingConnectionAvailable, this, [this] {
+            while (QTcpSocket *s = m_serveur->nextPendingConnection()) {
+                ++connexions;
                 connect(s, &QTcpSocket::readyRead, s, [this, s] { lire(s); });
                 connect(s, &QTcpSocket::disconnected, s, &QObject::deleteLater);
             }
         });
-        m_serveur.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
+        m_serveur->listen(QHostAddress(QStringLiteral("127.0.0.1")), 0);
     }
-    quint16 port() const { return m_serveur.serverPort(); }
+    quint16 port() const { return m_serveur->serverPort(); }
     QString base(const QString &hote = QStringLiteral("127.0.0.1")) const
     {
-        return QStringLiteral("http://%1:%2").arg(hote).arg(port());
+        return QStringLiteral("%1://%2:%3").arg(m_schema, hote).arg(port());
     }
+    // Connections ready for a request (https: after the handshake), and
+    // handshakes started.
+    int connexions = 0;
+    int poignees = 0;
     // Request targets (path and raw query), favicon requests left out.
     QStringList cibles() const { return m_cibles; }
     QStringList ciblesCarte() const
@@ -80,7 +99,8 @@ private:
         s->disconnectFromHost();
     }
 
-    QTcpServer m_serveur;
+    std::unique_ptr<QTcpServer> m_serveur;
+    QString m_schema = QStringLiteral("http");
     QHash<QTcpSocket *, QByteArray> m_tampons;
     QStringList m_cibles;
 };
@@ -141,6 +161,24 @@ private:
     QObject *m_vue;
 };
 
+// A screen that notes its hooks, named after its data object.
+QStringList g_journal;
+
+class VueJournal : public gui::View
+{
+    Q_OBJECT
+    KORVANE_VIEW_CLASS(VueJournal, "VueJournal", "qrc:/views/GeolocaliserView.qml")
+public:
+    QString nom() const { return dataObjet() ? dataObjet()->objectName() : QStringLiteral("?"); }
+    void view_creationCompleteHandler() override
+    {
+        g_journal << nom() + ":creation";
+        connect(this, &View::viewDeactivate, this, [this] { g_journal << nom() + ":signal"; });
+    }
+    void viewActivateHandler() override { g_journal << nom() + ":activation"; }
+    void viewDeactivateHandler() override { g_journal << nom() + ":desactivation"; }
+};
+
 class TstGeolocaliser : public QObject
 {
     Q_OBJECT
@@ -153,7 +191,11 @@ private slots:
     void encodage();
     void navigationsPermises_data();
     void navigationsPermises();
+    void crochetsDActivation();
     void ecranSansContact();
+    void requeteImpossible();
+    void porteurFerme();
+    void certificatRefuse();
     void carteTelephone();
     void carteTablette();
     void pageQuiVeutSortir();
@@ -286,6 +328,29 @@ void TstGeolocaliser::navigationsPermises()
     QCOMPARE(gui::AfficherSimpleStageWebView::navigationPermise(page, QUrl(cible)), permise);
 }
 
+void TstGeolocaliser::crochetsDActivation()
+{
+    g_journal.clear();
+    auto nomme = [](const char *nom) {
+        auto o = std::make_shared<QObject>();
+        o->setObjectName(QLatin1String(nom));
+        return o;
+    };
+    {
+        ApplicationDeTest t(QSize(480, 800), 240);
+        gui::ViewNavigator *nav = t.app().navigator();
+        nav->pushView(VueJournal::classeVue(), nomme("A"));
+        nav->pushView(VueJournal::classeVue(), nomme("B"));
+        nav->popView();
+        QCOMPARE(g_journal, (QStringList{"A:creation", "A:activation", "A:desactivation", "A:signal", "B:creation",
+                                         "B:activation", "B:desactivation", "B:signal", "A:creation",
+                                         "A:activation"}));
+        g_journal.clear();
+    }
+    // The last screen stops being the active one when the application goes.
+    QCOMPARE(g_journal, (QStringList{"A:desactivation", "A:signal"}));
+}
+
 void TstGeolocaliser::ecranSansContact()
 {
     // No record: no title beyond the first one, no web view, and a second
@@ -304,6 +369,78 @@ void TstGeolocaliser::ecranSansContact()
     nav->popView();
     QTest::qWait(50);
     QVERIFY(serveur.cibles().isEmpty());
+}
+
+void TstGeolocaliser::requeteImpossible()
+{
+    // An address that makes no request: no web view, the title stays.
+    views::GeolocaliserView::remplacerUrlAffichageCarte(QStringLiteral("http://[::1/korvane/geocoder-afficher.php"));
+    ApplicationDeTest t(QSize(480, 800), 240);
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(views::GeolocaliserView::classeVue(), contact(PatientG, {{"prenom", "A"}, {"nom", "B"}}));
+    auto *geo = qobject_cast<views::GeolocaliserView *>(nav->activeView());
+    QVERIFY(geo);
+    QCOMPARE(geo->title(), QStringLiteral("Géolocalisation de A B"));
+    QVERIFY(!geo->mySSWV);
+    QVERIFY(!t.controle(QStringLiteral("webView")));
+}
+
+void TstGeolocaliser::porteurFerme()
+{
+    ServeurCarte serveur;
+    views::GeolocaliserView::remplacerUrlAffichageCarte(serveur.base() + CHEMIN_CARTE);
+    ApplicationDeTest t(QSize(480, 800), 240);
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(views::GeolocaliserView::classeVue(), contact(CaisseG, {{"nom", "CPAM"}, {"ville", "Lyon"}}));
+    auto *geo = qobject_cast<views::GeolocaliserView *>(nav->activeView());
+    QVERIFY(geo && geo->mySSWV);
+    gui::AfficherSimpleStageWebView *porteur = geo->mySSWV;
+    QPointer<QQuickItem> vue = porteur->webView();
+    QVERIFY(vue);
+    porteur->close();
+    QVERIFY(!porteur->webView());
+    QVERIFY(porteur->rectangle().isEmpty());
+    QTRY_VERIFY(!vue);
+    // Closed for good: a second close, a resize, a new init and the
+    // deactivation change nothing.
+    porteur->close();
+    t.fenetre()->resize(800, 480);
+    porteur->onStageResized();
+    porteur->init();
+    QVERIFY(!porteur->webView());
+    QVERIFY(!t.controle(QStringLiteral("webView")));
+    nav->pushView(views::ContactsView::classeVue());
+    QCOMPARE(nav->length(), 3);
+}
+
+void TstGeolocaliser::certificatRefuse()
+{
+    // A map server whose certificate the web view cannot trust: the page is
+    // never requested.
+    QTemporaryDir dossier;
+    const QString cle = dossier.filePath("cle.pem"), cert = dossier.filePath("cert.pem");
+    QProcess openssl;
+    openssl.start(QStringLiteral("openssl"),
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-keyout", cle, "-out", cert, "-days", "2",
+                   "-subj", "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"});
+    if (!openssl.waitForFinished(30000) || openssl.exitCode() != 0)
+        QSKIP("openssl could not make a certificate");
+    QFile fc(cert), fk(cle);
+    QVERIFY(fc.open(QIODevice::ReadOnly) && fk.open(QIODevice::ReadOnly));
+    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+    tls.setLocalCertificate(QSslCertificate(fc.readAll()));
+    tls.setPrivateKey(QSslKey(fk.readAll(), QSsl::Rsa));
+    ServeurCarte serveur(&tls);
+    views::GeolocaliserView::remplacerUrlAffichageCarte(serveur.base() + CHEMIN_CARTE);
+    ApplicationDeTest t(QSize(480, 800), 240);
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(views::GeolocaliserView::classeVue(), contact(PatientG, {{"nom", "B"}, {"ville", "Lyon"}}));
+    QQuickItem *vue = webViewDe(nav);
+    QVERIFY(vue);
+    QTRY_VERIFY_WITH_TIMEOUT(serveur.poignees > 0, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!vue->property("loading").toBool(), 20000);
+    QTest::qWait(300);
+    QCOMPARE(serveur.cibles(), QStringList());
 }
 
 void TstGeolocaliser::carteTelephone()
