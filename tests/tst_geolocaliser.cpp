@@ -508,8 +508,11 @@ void TstGeolocaliser::carteTelephone()
     QTRY_COMPARE_WITH_TIMEOUT(serveur.ciblesCarte().size(), 2, 20000);
     QCOMPARE(serveur.ciblesCarte().at(1), attendu);
 
-    // Back again: the map screen goes and takes its web view with it.
+    // Back again, the page holding the focus: the map screen goes and
+    // takes its web view with it.
     vue = webViewDe(nav);
+    t.taper(vue);
+    QTRY_VERIFY(vue->hasActiveFocus());
     t.toucheRetour();
     QTRY_VERIFY(!vue);
     QCOMPARE(nav->length(), 1);
@@ -593,7 +596,9 @@ void TstGeolocaliser::pageQuiVeutSortir()
     QTRY_VERIFY_WITH_TIMEOUT(serveur.cibles().size() >= 2, 20000);
     QCOMPARE(serveur.cibles().at(1), QStringLiteral("/korvane/suite?permission=denied"));
     QVERIFY(!serveur.cibles().contains(QStringLiteral("/korvane/fenetre")));
-    QVERIFY(!espion.urls.isEmpty());
+    // The web view went from the map page to the allowed one, nowhere else.
+    QTRY_VERIFY_WITH_TIMEOUT(!espion.urls.isEmpty() && espion.urls.last().contains(QLatin1String("/korvane/suite")),
+                             10000);
     for (const QString &u : espion.urls)
         QVERIFY2(!u.contains(QLatin1String("127.0.0.2")), qPrintable(u));
 }
