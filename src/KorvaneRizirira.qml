@@ -66,6 +66,11 @@ Window {
             anchors.right: parent.right; anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             flat: true
+            // A darker shade of the bar on hover and press: the white dots stay visible.
+            background: Rectangle {
+                radius: 4
+                color: btnActionBar_Menu.pressed ? "#163A5C" : btnActionBar_Menu.hovered ? "#2A5F91" : "transparent"
+            }
             icon.source: app.icon_menuActionBar
             icon.color: "white"
             icon.width: 35; icon.height: 35
@@ -82,14 +87,14 @@ Window {
         anchors.bottom: parent.bottom
     }
 
-    // Start-up splash, letterboxed, until the first screen is there.
+    // Start-up splash, letterboxed, from the first frame until the first screen is drawn.
     Rectangle {
         id: splash
         objectName: "splash"
         anchors.fill: parent
         z: 50
         color: "#1F4E79"
-        visible: app.navigator.length === 0 && !coucheAlertes.visible
+        visible: app.splashVisible && !coucheAlertes.visible
         Image {
             anchors.fill: parent
             source: "qrc:/images/splash.svg"
@@ -172,7 +177,7 @@ Window {
                                    ? viewMenu.skin.lastColumnWidth : viewMenu.skin.itemWidth
                             height: viewMenu.skin.itemHeight
                             text: modelData.label
-                            onClicked: modelData.tap()
+                            onClicked: app.choisirDansViewMenu(modelData)
                             background: Rectangle {
                                 color: itemMenu.pressed ? viewMenu.skin.styles.couleurItemEnfonce
                                                         : viewMenu.skin.styles.couleurItem
