@@ -65,6 +65,7 @@ void AfficherSimpleStageWebView::init()
     composant.completeCreate();
     _webView = vue;
 
+    // The window neither scales nor centres its content: nothing to align.
     connect(w, &QWindow::widthChanged, this, [this] { garde([&] { onStageResized(); }); });
     connect(w, &QWindow::heightChanged, this, [this] { garde([&] { onStageResized(); }); });
     // Load errors are left to the page: the view shows what it shows.
