@@ -15,6 +15,7 @@
 #include "platform/Appareil.h"
 #include "platform/ExtensionPublicite.h"
 #include "platform/OuvreurAdresses.h"
+#include "platform/VueWeb.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
 #include "views/RendezVousView.h"
@@ -367,6 +368,7 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
 {
     // Pixels are device pixels: the densities are the skins' business.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    platform::preparerVueWeb();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KorvaneRizirira"));
