@@ -35,6 +35,7 @@ Window {
             id: titreActionBar
             objectName: "titreActionBar"
             text: fenetre.vueActive ? fenetre.vueActive.title : ""
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 24
             minimumPixelSize: 13

@@ -25,6 +25,14 @@ Popup {
             height: 90
             text: model.label
             highlighted: ListView.isCurrentItem
+            contentItem: Text {
+                objectName: "labelItem"
+                text: parent.text
+                font: parent.font
+                textFormat: Text.PlainText
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+            }
             background: Rectangle {
                 color: parent.down || parent.highlighted ? "#d8d8d8" : "#ffffff"
                 Rectangle {
