@@ -26,6 +26,7 @@
 #include <QQuickItem>
 #include <QUrlQuery>
 #include <QtTest>
+#include <cmath>
 
 using Editeur = views::Contacts::PatientAjouterModifierView;
 using Detail = views::Contacts::PatientDetaillerView;
@@ -127,6 +128,9 @@ private slots:
 
     void route_data() { ensembles(); }
     void route();
+
+    void captures_data();
+    void captures();
 
 private:
     void ensembles();
@@ -869,6 +873,67 @@ void TstPatients::route()
     QCOMPARE(static_cast<Liste *>(active())->lignes->count(), 0);
     QVERIFY(!m_app->app().flagBackKeyPressed);
     QVERIFY(m_app->app().navigator()->erreurs().isEmpty());
+}
+
+void TstPatients::captures_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<int>("dpi");
+    for (int dpi : {160, 320})
+        for (bool tablette : {false, true})
+            QTest::addRow("%s-%d", tablette ? "tablette" : "telephone", dpi) << tablette << dpi;
+}
+
+// Writes PNGs of the hub, the list, the editor and the detail screen into
+// $KORVANE_CAPTURE_DIR, the long screens scrolled from top to bottom.
+void TstPatients::captures()
+{
+    const QString dossier = qEnvironmentVariable("KORVANE_CAPTURE_DIR");
+    if (dossier.isEmpty())
+        QSKIP("KORVANE_CAPTURE_DIR is not set");
+    QFETCH(bool, tablette);
+    QFETCH(int, dpi);
+    m_tablette = tablette;
+    m_app = std::make_unique<ApplicationDeTest>(tablette ? QSize(1280, 800) : QSize(480, 800), dpi,
+                                                QStringLiteral("Linux 6.1"), false);
+    m_app->base().executer(CAISSES + PATIENT_COMPLET
+                           + QStringLiteral("INSERT INTO PATIENTS (prenom, nom, adresse, ville) VALUES "
+                                            "('Zoé', 'Martin', '3 place du Marché', 'Lyon'), "
+                                            "('<b>Al</b>', 'Blanc & fils', NULL, NULL);"));
+    QVERIFY(m_app->app().demarrer());
+    QVERIFY(QTest::qWaitForWindowExposed(m_app->fenetre()));
+    m_doigt = std::make_unique<Doigt>(*m_app);
+    auto prendre = [&](const QString &nom) {
+        QQuickItem *scroller = m_doigt->ctl(QStringLiteral("scrollerPrincipal"));
+        const qreal max = scroller && scroller->property("contentHeight").isValid()
+            ? qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height())
+            : 0;
+        const int pas = max > 0 ? qMax(1, int(std::ceil(max / (scroller->height() * 0.8)))) : 0;
+        for (int i = 0; i <= pas; ++i) {
+            if (pas > 0)
+                scroller->setProperty("contentY", max * i / pas);
+            // The wheels come to rest on their dates.
+            QTest::qWait(i == 0 ? 1500 : 300);
+            QVERIFY(m_app->fenetre()->grabWindow().save(
+                QStringLiteral("%1/%2-%3-%4.png").arg(dossier, nom, QTest::currentDataTag()).arg(i)));
+        }
+    };
+    m_app->app().navigator()->pushView(*m_app->app().myContactsView);
+    prendre(QStringLiteral("hub"));
+    m_doigt->taper(QStringLiteral("btnPatients"));
+    attendreActive("PatientsView");
+    prendre(QStringLiteral("patients"));
+    QQuickItem *vue = m_doigt->ctl(QStringLiteral("listPatients"));
+    QTRY_VERIFY(affichages(vue).size() == 3);
+    m_app->taper(affichages(vue).value(1));
+    attendreActive("PatientDetaillerView");
+    prendre(QStringLiteral("detail"));
+    m_doigt->taper(QStringLiteral("btnModifierContact"));
+    attendreActive("PatientAjouterModifierView");
+    prendre(QStringLiteral("editeur"));
+    m_app->app().navigator()->pushView(m_tablette ? views_tablettes::Contacts::PatientAjouterModifierView::classeVue()
+                                                  : Editeur::classeVue());
+    prendre(QStringLiteral("ajout"));
 }
 
 QTEST_MAIN(TstPatients)

@@ -66,7 +66,7 @@ Item {
                 BoutonFiche {
                     id: btnGeolocaliser
                     objectName: "btnGeolocaliser"
-                    text: "\u2316 Voir sur la carte"
+                    text: "Voir sur la carte"
                     onClicked: ecran.view.btnGeolocaliser_click()
                 }
                 BoutonFiche {
