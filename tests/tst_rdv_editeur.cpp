@@ -256,17 +256,27 @@ void TstRdvEditeur::saisir(const QString &champ, const QString &texte)
 
 QList<platform::Alerte *> TstRdvEditeur::alertes() const
 {
-    return m_app->alertes();
+    return platform::AlerteNative::instance()->alertesOuvertes();
 }
 
 platform::Alerte *TstRdvEditeur::seuleAlerte()
 {
-    return m_app->seuleAlerte();
+    [&] { QTRY_COMPARE(alertes().size(), 1); }();
+    return alertes().value(0);
 }
 
+// Presses a button of the alert on top (-1: a tap outside it), then lets its close arrive.
 void TstRdvEditeur::repondre(int bouton)
 {
-    m_app->repondre(bouton);
+    platform::Alerte *a = alertes().value(0);
+    QVERIFY(a);
+    QPointer<platform::Alerte> p(a);
+    if (bouton < 0)
+        a->annuler();
+    else
+        a->appuyer(bouton);
+    QTRY_VERIFY(!p || !alertes().contains(p.data()));
+    QCoreApplication::processEvents();
 }
 
 // ---------------------------------------------------------------- loading

@@ -1,4 +1,5 @@
 #include "ApplicationDeTest.h"
+#include "Doigt.h"
 
 #include "bo/AfficherNativeDialogs.h"
 #include "bo/ExporterVCard.h"
@@ -124,9 +125,9 @@ private:
     }
     void taper(const QString &id);
     void choisirDansLeMenu(const QString &vmi);
-    QList<platform::Alerte *> alertes() const { return m_app->alertes(); }
-    platform::Alerte *seuleAlerte() { return m_app->seuleAlerte(); }
-    void repondre(int bouton) { m_app->repondre(bouton); }
+    QList<platform::Alerte *> alertes() const { return Doigt(*m_app).alertes(); }
+    platform::Alerte *seuleAlerte() { return Doigt(*m_app).seuleAlerte(); }
+    void repondre(int bouton) { Doigt(*m_app).repondre(bouton); }
     void verifierAlerte(const QString &message, const QString &titre, const QStringList &boutons, int theme);
     // Lets the export's write end, then runs the clock.
     void avancer(double ms);
@@ -198,19 +199,9 @@ Reglages *TstReglages::reglages() const
     return qobject_cast<Reglages *>(m_app->app().navigator()->activeView());
 }
 
-// Scrolls the control into view, then taps it.
 void TstReglages::taper(const QString &id)
 {
-    QQuickItem *item = ctl(id);
-    QVERIFY2(item, qPrintable(id));
-    QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
-    QVERIFY(scroller);
-    auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
-    const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
-    const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
-    scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
-    QCoreApplication::processEvents();
-    m_app->taper(item);
+    Doigt(*m_app).taper(id);
 }
 
 // Opens the view menu and taps an item; the next tap waits for the menu's

@@ -59,27 +59,3 @@ void ApplicationDeTest::toucheRetour()
     QTest::keyRelease(fenetre(), Qt::Key_Escape);
     QCoreApplication::processEvents();
 }
-
-QList<platform::Alerte *> ApplicationDeTest::alertes() const
-{
-    return platform::AlerteNative::instance()->alertesOuvertes();
-}
-
-platform::Alerte *ApplicationDeTest::seuleAlerte()
-{
-    [&] { QTRY_COMPARE(alertes().size(), 1); }();
-    return alertes().value(0);
-}
-
-void ApplicationDeTest::repondre(int bouton)
-{
-    platform::Alerte *a = alertes().value(0);
-    QVERIFY(a);
-    QPointer<platform::Alerte> p(a);
-    if (bouton < 0)
-        a->annuler();
-    else
-        a->appuyer(bouton);
-    QTRY_VERIFY(!p || !alertes().contains(p.data()));
-    QCoreApplication::processEvents();
-}

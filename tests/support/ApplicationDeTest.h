@@ -5,10 +5,6 @@
 #include "platform/Appareil.h"
 #include "platform/VueWeb.h"
 
-namespace platform {
-class Alerte;
-}
-
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
@@ -47,13 +43,6 @@ public:
     void taper(const QString &objectName) { taper(controle(objectName)); }
     // Releases the back key on the window.
     void toucheRetour();
-
-    // The alerts open, the one on top first.
-    QList<platform::Alerte *> alertes() const;
-    // Waits for exactly one open alert and returns it.
-    platform::Alerte *seuleAlerte();
-    // Presses a button of the alert on top (-1: dismissed), then lets its close arrive.
-    void repondre(int bouton);
 
 private:
     BaseDeTest m_base;
