@@ -35,6 +35,8 @@ Window {
             id: titreActionBar
             objectName: "titreActionBar"
             text: fenetre.vueActive ? fenetre.vueActive.title : ""
+            // Titles hold names from the file: shown as they are.
+            textFormat: Text.PlainText
             color: "white"
             font.pixelSize: 24
             minimumPixelSize: 13
@@ -191,6 +193,7 @@ Window {
                                         width: itemMenu.width
                                         horizontalAlignment: Text.AlignHCenter
                                         text: itemMenu.text
+                                        textFormat: Text.PlainText
                                         elide: Text.ElideRight
                                         font.pixelSize: 18
                                         color: viewMenu.skin.styles.color
@@ -265,6 +268,7 @@ Window {
                     width: parent.width
                     visible: text.length > 0
                     text: coucheAlertes.alerte ? coucheAlertes.alerte.titre : ""
+                    textFormat: Text.PlainText
                     font.pixelSize: 22
                     font.bold: true
                     color: boiteAlerte.sombre ? "#33B5E5" : "#0F5C8A"

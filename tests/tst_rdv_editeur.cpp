@@ -904,8 +904,11 @@ void TstRdvEditeur::suppressionEchecBase()
         "CREATE TRIGGER echec BEFORE DELETE ON RDVMEDICAUX BEGIN SELECT RAISE(ABORT, 'refus'); END;"));
     taper(QStringLiteral("btnSupprimer"));
     repondre(0);
-    // The error ends the action silently.
-    QVERIFY(alertes().isEmpty());
+    // The error ends the action, and the user hears that nothing was deleted.
+    QVERIFY(seuleAlerte()->message().startsWith(
+        QStringLiteral("Le rendez-vous n'a pas été supprimé !\n\nLa modification n'a pas été enregistrée : ")));
+    QCOMPARE(seuleAlerte()->titre(), QStringLiteral("Erreur d'Android"));
+    repondre(0);
     QCOMPARE(editeur(), e);
     QCOMPARE(nombreRdv(m_app->base()), 1);
     m_app->base().executer(QStringLiteral("DROP TRIGGER echec;"));

@@ -21,10 +21,21 @@ Popup {
         currentIndex: popup.liste ? popup.liste.selectedIndex : -1
 
         delegate: ItemDelegate {
+            id: rangee
             width: ListView.view.width
             height: 90
             text: model.label
             highlighted: ListView.isCurrentItem
+            // Labels come from the file: shown as they are, never as markup.
+            contentItem: Text {
+                objectName: "libelleItem"
+                text: rangee.text
+                font: rangee.font
+                color: "#202020"
+                elide: Text.ElideRight
+                verticalAlignment: Text.AlignVCenter
+                textFormat: Text.PlainText
+            }
             background: Rectangle {
                 color: parent.down || parent.highlighted ? "#d8d8d8" : "#ffffff"
                 Rectangle {

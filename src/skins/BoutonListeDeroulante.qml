@@ -60,5 +60,7 @@ Button {
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        // The chosen item's label comes from the file: shown as it is.
+        textFormat: Text.PlainText
     }
 }
