@@ -221,7 +221,7 @@ QString raisonEnFrancais(int code)
     case SQLITE_CANTOPEN:
         return QStringLiteral("le fichier de données n'a pas pu être ouvert");
     case SQLITE_CONSTRAINT:
-        return QStringLiteral("la base de données a refusé la valeur");
+        return QStringLiteral("la base de données a refusé la modification");
     default:
         return QStringLiteral("erreur de la base de données");
     }
