@@ -43,10 +43,12 @@ namespace {
 void creerDossierPrive(const QString &dossier)
 {
     QStringList aCreer;
-    for (QDir d(QDir::cleanPath(QDir(dossier).absolutePath())); !d.exists(); ) {
-        aCreer.prepend(d.path());
-        if (!d.cdUp())
+    for (QString niveau = QDir::cleanPath(QDir(dossier).absolutePath()); !QFileInfo::exists(niveau);) {
+        aCreer.prepend(niveau);
+        const QString parent = QFileInfo(niveau).path();
+        if (parent == niveau)
             break;
+        niveau = parent;
     }
     for (const QString &niveau : aCreer) {
         if (QDir().mkdir(niveau))
