@@ -57,7 +57,7 @@ public:
         const int rc = sqlite3_open_v2(QFile::encodeName(chemin).constData(), &m_cnx, SQLITE_OPEN_READONLY, nullptr);
         if (rc != SQLITE_OK)
             echouer(rc);
-        Database::reglerConnexion(m_cnx);
+        sqlite3_busy_timeout(m_cnx, Database::DELAI_OCCUPE_MS);
     }
     ~Lecture()
     {
