@@ -195,14 +195,7 @@ gui::DateSpinner *TstRdvEditeur::spinner(const QString &id) const
 // Scrolls the form until the item is in view.
 void TstRdvEditeur::enVue(QQuickItem *item)
 {
-    QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
-    if (!scroller || !item || !scroller->isAncestorOf(item))
-        return;
-    auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
-    const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
-    const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
-    scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
-    QCoreApplication::processEvents();
+    m_app->enVue(item);
 }
 
 void TstRdvEditeur::taper(const QString &id)

@@ -92,28 +92,12 @@ class TstSureteEcriture : public QObject
         QTRY_VERIFY(editeur() && editeur()->item() && editeur()->item()->isVisible());
         QTest::qWait(50);
     }
-    void enVue(QQuickItem *item)
-    {
-        QQuickItem *scroller = t().controle(QStringLiteral("scrollerPrincipal"));
-        if (!scroller || !item || !scroller->isAncestorOf(item))
-            return;
-        auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
-        const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
-        const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
-        scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
-        QCoreApplication::processEvents();
-    }
     void choisirPatient()
     {
         auto *p = qobject_cast<gui::MultiSelectComponent *>(t().controle(QStringLiteral("multiselectPatients")));
         QVERIFY(p);
-        enVue(p);
-        t().taper(p->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
-        QTRY_VERIFY(p->isOpen());
-        QQuickItem *liste = p->derniereListe()->selectListDisplay();
-        QQuickItem *ligne = nullptr;
-        QTRY_VERIFY((QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, 0)),
-                     ligne && ligne->height() > 0));
+        QQuickItem *ligne = t().ouvrirPicker(p);
+        QVERIFY(ligne);
         t().taper(ligne);
         QTRY_VERIFY(!p->isOpen());
     }

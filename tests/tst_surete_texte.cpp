@@ -24,18 +24,6 @@ class TstSureteTexte : public QObject
     QString adresse() const { return QStringLiteral("http://127.0.0.1:%1/").arg(m_serveur.serverPort()); }
     static QString sql(const QString &t) { return QStringLiteral("'") + QString(t).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\''); }
 
-    // Scrolls the form until the item is in view.
-    static void enVue(ApplicationDeTest &t, QQuickItem *item)
-    {
-        QQuickItem *scroller = t.controle(QStringLiteral("scrollerPrincipal"));
-        if (!scroller || !item || !scroller->isAncestorOf(item))
-            return;
-        auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
-        const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
-        const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
-        scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
-        QCoreApplication::processEvents();
-    }
     // Draws the window: layouts run for every item on screen.
     static void dessiner(ApplicationDeTest &t)
     {
@@ -53,15 +41,10 @@ class TstSureteTexte : public QObject
     {
         auto *p = qobject_cast<gui::MultiSelectComponent *>(t.controle(id));
         QVERIFY2(p, qPrintable(id));
-        enVue(t, p);
         QQuickItem *bouton = p->findChild<QQuickItem *>(QStringLiteral("toggleButton"));
         verifierTexteBrut(bouton->property("contentItem").value<QQuickItem *>(), p->text());
-        t.taper(bouton);
-        QTRY_VERIFY(p->isOpen());
-        QQuickItem *liste = p->derniereListe()->selectListDisplay();
-        QQuickItem *ligne = nullptr;
-        QTRY_VERIFY((QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, 0)),
-                     ligne != nullptr));
+        QQuickItem *ligne = t.ouvrirPicker(p);
+        QVERIFY(ligne);
         verifierTexteBrut(ligne->findChild<QQuickItem *>(QStringLiteral("libelleItem")), label);
         dessiner(t);
         t.toucheRetour();
