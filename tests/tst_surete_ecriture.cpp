@@ -121,6 +121,8 @@ private slots:
     void attenteDUnAutreEcrivain();
     void ecrituresRefusees_data();
     void ecrituresRefusees();
+    void lectureImpossible_data();
+    void lectureImpossible();
 };
 
 void TstSureteEcriture::basculeSurLigneAncienne_data()
@@ -263,6 +265,28 @@ void TstSureteEcriture::ecrituresRefusees()
     QCOMPARE(empreinte(t().base().chemin()), avant);
     QCOMPARE(t().base().valeur(QStringLiteral("SELECT count(*) || '|' || statutFait || '|' || description FROM RDVMEDICAUX")),
              QStringLiteral("1|0|avant"));
+}
+
+void TstSureteEcriture::lectureImpossible_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::newRow("téléphone") << false;
+    QTest::newRow("tablette") << true;
+}
+
+void TstSureteEcriture::lectureImpossible()
+{
+    QFETCH(bool, tablette);
+    demarrer(tablette);
+    // The editor cannot read its patients: it says so instead of offering none.
+    t().base().executer(QStringLiteral("ALTER TABLE PATIENTS RENAME TO PATIENTS_X"));
+    ouvrirEditeur(true);
+    fermerSeuleAlerte(QStringLiteral("Les données de cet écran n'ont pas pu être lues.\n\nCause : "),
+                      QStringLiteral("Erreur"));
+    // The list cannot read its period: the same, instead of an empty planner.
+    t().base().executer(QStringLiteral("ALTER TABLE RDVMEDICAUX RENAME TO RDVMEDICAUX_X"));
+    t().app().navigator()->pushView(*t().app().myRendezVousView);
+    fermerSeuleAlerte(QStringLiteral("Les rendez-vous n'ont pas pu être lus.\n\nCause : "), QStringLiteral("Erreur"));
 }
 
 QTEST_MAIN(TstSureteEcriture)
