@@ -91,6 +91,7 @@ private slots:
     void fichierInattendu();
     void secondeInstance();
     void premierDemarrage();
+    void controleApresPremiereImage();
     void fichierDisparu_data();
     void fichierDisparu();
     void fichierEndommage();
@@ -195,6 +196,25 @@ void TstSureteDemarrage::premierDemarrage()
     QCOMPARE(mode(fichier), 0600);
     QCOMPARE(mode(dossierDonnees()), 0700);
     QCOMPARE(mode(dossierDonnees() + QStringLiteral("/..")), 0700);
+    a.app.reset();
+    // A data folder left open by an earlier version is closed at the next start.
+    QVERIFY(QFile::setPermissions(dossierDonnees(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                        | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                        | QFileDevice::ExeOther | QFileDevice::ReadGroup
+                                                        | QFileDevice::ExeGroup));
+    QCOMPARE(mode(dossierDonnees()), 0755);
+    Application b{QString()};
+    QVERIFY(b.app->demarrer());
+    QCOMPARE(mode(dossierDonnees()), 0700);
+    QCOMPARE(b.app->fichierDonnees(), fichier);
+    QVERIFY(b.app->avisDemarrage().isEmpty());
+    QCOMPARE(b.app->navigator()->length(), 1);
+}
+
+void TstSureteDemarrage::controleApresPremiereImage()
+{
+    Application a{QString()};
+    QVERIFY(a.app->demarrer());
     // The sound file passes the check made after the first frame, without a word.
     QSignalSpy controle(a.app.get(), &KorvaneRizirira::integriteControlee);
     QVERIFY(controle.wait(10000));

@@ -50,10 +50,13 @@ void creerDossierPrive(const QString &dossier)
             break;
         niveau = parent;
     }
+    const auto prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
     for (const QString &niveau : aCreer) {
         if (QDir().mkdir(niveau))
-            QFile::setPermissions(niveau, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+            QFile::setPermissions(niveau, prive);
     }
+    // The data folder is the program's own: one made open before is closed now.
+    QFile::setPermissions(dossier, prive);
 }
 
 } // namespace
