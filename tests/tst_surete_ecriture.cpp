@@ -1,6 +1,7 @@
 #include "ApplicationDeTest.h"
 
 #include "bo/RendezVous.h"
+#include "dao/Database.h"
 #include "gui/MultiSelectComponent.h"
 #include "gui/MultiSelectList.h"
 #include "gui/ViewNavigator.h"
@@ -115,6 +116,8 @@ class TstSureteEcriture : public QObject
 private slots:
     void cleanup() { m_t.reset(); }
 
+    void reglagesDeConnexion();
+
     void basculeSurLigneAncienne_data();
     void basculeSurLigneAncienne();
     void attenteDUnAutreEcrivain_data();
@@ -124,6 +127,20 @@ private slots:
     void lectureImpossible_data();
     void lectureImpossible();
 };
+
+void TstSureteEcriture::reglagesDeConnexion()
+{
+    BaseDeTest base;
+    // Every call's connection waits for other writers and syncs the folder on commit.
+    auto pragma = [](const char *nom) {
+        const dao::ResultatSelection r =
+            dao::Database::Instance()->selectionDbMultiItems(QStringLiteral("PRAGMA %1").arg(QLatin1String(nom)));
+        return r.data ? r.data->first().first().toInt() : -1;
+    };
+    QCOMPARE(pragma("busy_timeout"), dao::Database::DELAI_OCCUPE_MS);
+    QVERIFY(dao::Database::DELAI_OCCUPE_MS >= 2000);
+    QCOMPARE(pragma("synchronous"), 3); // EXTRA
+}
 
 void TstSureteEcriture::basculeSurLigneAncienne_data()
 {
