@@ -4,7 +4,9 @@
 #include "bo/AfficherNativeDialogs.h"
 #include "bo/ConfigurationAppli.h"
 #include "dao/ConfigurationAppli.h"
+#include "dao/ControleFichier.h"
 #include "dao/Database.h"
+#include "gui/AccesReseauLocal.h"
 #include "gui/ToucheRetour.h"
 #include "gui/TypesQml.h"
 #include "gui/Unites.h"
@@ -26,7 +28,9 @@
 
 #include <QDateTime>
 #include <QGuiApplication>
+#include <QDir>
 #include <QKeyEvent>
+#include <QLockFile>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QStandardPaths>
@@ -39,8 +43,11 @@ KorvaneRizirira *g_application = nullptr;
 KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
     : QObject(parent), m_options(options),
       m_appareil(options.appareil ? options.appareil : platform::Appareil::instance()),
+      m_accesReseau(std::make_unique<gui::AccesReseauLocal>()),
       m_engine(std::make_unique<QQmlApplicationEngine>())
 {
+    // Layouts reach the program's resources and local files only.
+    m_engine->setNetworkAccessManagerFactory(m_accesReseau.get());
     g_application = this;
     platform::Appareil::installer(m_appareil);
     if (options.alertes)
@@ -65,6 +72,8 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
 KorvaneRizirira::~KorvaneRizirira()
 {
     gui::ToucheRetour::instance()->retirer(m_toucheRetourMenu);
+    if (m_controleIntegrite.joinable())
+        m_controleIntegrite.join();
     delete m_navigator;
     m_navigator = nullptr;
     // The layouts go before the facilities they show.
@@ -172,24 +181,123 @@ bool KorvaneRizirira::demarrer()
     m_navigator->setEmplacementActions(m_fenetre->findChild<QQuickItem *>(QStringLiteral("emplacementActions")));
 
     if (!m_erreurDemarrage.isEmpty()) {
-        // No configuration could be read: say so, then end; the file is left as it is.
+        // The file cannot be used: say so, then end; the file is left as it is.
         auto *dialogues = new bo::AfficherNativeDialogs(this);
         auto *reponse = bo::ReponsesDialogue::nouvelle(dialogues);
         dialogues->resultatNativeDialogEventIndex = reponse;
         connect(reponse, &bo::ReponsesDialogue::collectionChange, this, [this] { m_appareil->quitter(); });
-        dialogues->nativeAlertAffichageSimple(
-            QStringLiteral("La base de données de l'application n'a pas pu être ouverte ou lue. "
-                           "L'application va se fermer ; vos données n'ont pas été modifiées.\n\n")
-                + m_erreurDemarrage,
-            QStringLiteral("Erreur"), QStringLiteral("OK"), QString(),
-            bo::AfficherNativeDialogs::ANDROID_DEVICE_DEFAULT_LIGHT_THEME);
+        dialogues->nativeAlertAffichageSimple(m_erreurDemarrage, QStringLiteral("Erreur"), QStringLiteral("OK"),
+                                              QString(), bo::AfficherNativeDialogs::ANDROID_DEVICE_DEFAULT_LIGHT_THEME);
         return false;
     }
 
-    creationCompleteHandler();
-    if (m_fenetre->isExposed() || m_fenetre->isVisible())
-        QTimer::singleShot(0, this, [this] { surScene(); });
+    auto suite = [this] {
+        creationCompleteHandler();
+        if (m_fenetre->isExposed() || m_fenetre->isVisible())
+            QTimer::singleShot(0, this, [this] { surScene(); });
+        // The whole file is checked once the first frame is out, off the user-interface thread.
+        connect(m_fenetre, &QQuickWindow::frameSwapped, this, [this] { controlerIntegrite(); },
+                Qt::SingleShotConnection);
+    };
+    if (m_avisDemarrage.isEmpty()) {
+        suite();
+        return true;
+    }
+    // A vanished file: the user hears of it before working on the empty one.
+    auto *dialogues = new bo::AfficherNativeDialogs(this);
+    auto *reponse = bo::ReponsesDialogue::nouvelle(dialogues);
+    dialogues->resultatNativeDialogEventIndex = reponse;
+    connect(reponse, &bo::ReponsesDialogue::collectionChange, this, [this, dialogues, suite] {
+        dialogues->deleteLater();
+        gui::garde(suite);
+    }, Qt::SingleShotConnection);
+    dialogues->nativeAlertAffichageSimple(m_avisDemarrage, QStringLiteral("Attention"), QStringLiteral("OK"),
+                                          QString(), bo::AfficherNativeDialogs::ANDROID_DEVICE_DEFAULT_LIGHT_THEME);
     return true;
+}
+
+void KorvaneRizirira::ouvrirFichierDonnees()
+{
+    const QString fermeture = QStringLiteral("L'application va se fermer ; vos données n'ont pas été modifiées.");
+    try {
+        if (!m_options.fichierDb.isEmpty())
+            dao::Database::setFichier(m_options.fichierDb);
+        else if (m_options.installerFichier)
+            dao::Database::setFichier(dao::Database::installerFichierLivre(
+                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), &m_avisDemarrage));
+        m_fichierDonnees = dao::Database::Instance()->dbFile;
+        const QString ou = QStringLiteral("\n\nFichier : ") + QDir::toNativeSeparators(m_fichierDonnees);
+
+        // One window per file: a second one would undo the first one's saves.
+        m_verrou = std::make_unique<QLockFile>(m_fichierDonnees + QStringLiteral(".lock"));
+        m_verrou->setStaleLockTime(0);
+        if (!m_verrou->tryLock(0)) {
+            const bool tenu = m_verrou->error() == QLockFile::LockFailedError;
+            m_verrou.reset();
+            if (tenu) {
+                m_erreurDemarrage = QStringLiteral("Le fichier de données est déjà ouvert par une autre fenêtre "
+                                                   "de l'application. Fermez-la avant de relancer celle-ci. ")
+                    + fermeture + ou;
+                m_avisDemarrage.clear();
+                return;
+            }
+            // A folder that cannot hold the lock file: SQLite's own locks still stand.
+        }
+
+        const QStringList problemes = dao::controle::verifierFichier(m_fichierDonnees);
+        if (!problemes.isEmpty()) {
+            m_erreurDemarrage = QStringLiteral("La base de données de l'application n'a pas la forme attendue : ")
+                + problemes.join(QStringLiteral(" ; ")) + QStringLiteral(".\n\n") + fermeture + ou;
+            m_avisDemarrage.clear();
+            return;
+        }
+        acConfigurationAppli = bo::ConfigurationAppli().getDataDemarrage();
+    } catch (const std::exception &e) {
+        const auto *d = dynamic_cast<const dao::DatabaseError *>(&e);
+        const QString detail = d ? d->message() : QString::fromUtf8(e.what());
+        QString raison = d && d->code() != -1 ? dao::controle::raisonEnFrancais(d->code()) + QStringLiteral(".\n")
+                                               : QString();
+        m_erreurDemarrage = QStringLiteral("La base de données de l'application n'a pas pu être ouverte ou lue. ")
+            + fermeture + QStringLiteral("\n\nFichier : ")
+            + QDir::toNativeSeparators(m_fichierDonnees.isEmpty() ? dao::Database::Instance()->dbFile
+                                                                  : m_fichierDonnees)
+            + QStringLiteral("\n\n") + raison + QStringLiteral("(") + detail + QStringLiteral(")");
+        m_avisDemarrage.clear();
+    }
+}
+
+void KorvaneRizirira::controlerIntegrite()
+{
+    if (m_controleIntegrite.joinable() || m_fichierDonnees.isEmpty())
+        return;
+    const QString chemin = m_fichierDonnees;
+    // A connection of its own, read only; the destructor waits for it.
+    m_controleIntegrite = std::thread([this, chemin] {
+        QStringList constats;
+        try {
+            constats = dao::controle::verifierIntegrite(chemin);
+        } catch (...) {
+            // Not read (busy, gone): nothing to say.
+        }
+        QMetaObject::invokeMethod(this, [this, constats] { signalerIntegrite(constats); }, Qt::QueuedConnection);
+    });
+}
+
+void KorvaneRizirira::signalerIntegrite(const QStringList &constats)
+{
+    if (!constats.isEmpty()) {
+        auto *dialogues = new bo::AfficherNativeDialogs(this);
+        dialogues->nativeAlertAffichageSimple(
+            QStringLiteral("Le fichier de données est endommagé. Il n'a pas été modifié par ce contrôle. "
+                           "Les rendez-vous et les contacts peuvent être incomplets, et un enregistrement peut "
+                           "échouer : fermez l'application et remettez à sa place une copie de sauvegarde du "
+                           "fichier si vous en avez une.\n\nFichier : ")
+                + QDir::toNativeSeparators(m_fichierDonnees) + QStringLiteral("\n\n(")
+                + constats.mid(0, 3).join(QStringLiteral(" ; ")) + QLatin1Char(')'),
+            QStringLiteral("Attention"), QStringLiteral("OK"), QString(),
+            bo::AfficherNativeDialogs::ANDROID_DEVICE_DEFAULT_LIGHT_THEME);
+    }
+    emit integriteControlee(constats);
 }
 
 void KorvaneRizirira::preinitializeHandler()
@@ -201,18 +309,7 @@ void KorvaneRizirira::preinitializeHandler()
     adapterMenuOrientation();
     acContacts = QVariantList();
     if (acConfigurationAppli.isEmpty()) {
-        if (!m_options.fichierDb.isEmpty())
-            dao::Database::setFichier(m_options.fichierDb);
-        else if (m_options.installerFichier)
-            dao::Database::setFichier(dao::Database::installerFichierLivre(
-                QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)));
-        try {
-            acConfigurationAppli = bo::ConfigurationAppli().getDataDemarrage();
-        } catch (const dao::DatabaseError &e) {
-            m_erreurDemarrage = e.message();
-        } catch (const std::exception &e) {
-            m_erreurDemarrage = QString::fromUtf8(e.what());
-        }
+        ouvrirFichierDonnees();
         if (acConfigurationAppli.isEmpty()) {
             // No stored row: the screens work on defaults held in memory only.
             auto c = std::make_shared<dao::ConfigurationAppli>();
@@ -389,7 +486,9 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
         options.fichierDb = args.at(iDb + 1);
 
     KorvaneRizirira application(options);
-    application.demarrer();
+    const bool demarree = application.demarrer();
+    if (!demarree && !application.fenetre())
+        return 1;
 
     // --capture FILE.png [--capture-delay MS]: writes the window to a PNG and ends.
     const int iCap = args.indexOf(QStringLiteral("--capture"));
@@ -404,5 +503,7 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
             QCoreApplication::exit(0);
         });
     }
-    return app.exec();
+    const int code = app.exec();
+    // A start that failed ends in failure, however its window was left.
+    return demarree ? code : (code != 0 ? code : 1);
 }

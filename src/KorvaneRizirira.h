@@ -6,8 +6,13 @@
 #include <QQuickWindow>
 #include <QUrl>
 #include <QVariantList>
+#include <QStringList>
 #include <memory>
 #include <optional>
+#include <thread>
+
+class QLockFile;
+class QQmlNetworkAccessManagerFactory;
 
 namespace dao {
 class ConfigurationAppli;
@@ -168,7 +173,12 @@ public:
     qreal dp() const { return densite() / 160.0; }
     bool tablette() const;
 
+    // The alert text of a start that failed; empty when the start went on.
     QString erreurDemarrage() const { return m_erreurDemarrage; }
+    // The notice shown before the first screen (a vanished data file); empty when none.
+    QString avisDemarrage() const { return m_avisDemarrage; }
+    // The data file in use.
+    QString fichierDonnees() const { return m_fichierDonnees; }
 
 signals:
     void icon_menuActionBarChanged();
@@ -176,13 +186,21 @@ signals:
     void ensembleChoisi();
     void configurationChanged();
     void splashVisibleChanged();
+    // The check of the whole file, run after the first frame, has ended;
+    // `constats` is empty when the file is sound.
+    void integriteControlee(const QStringList &constats);
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
+    void ouvrirFichierDonnees();
+    void controlerIntegrite();
+    void signalerIntegrite(const QStringList &constats);
+
     Options m_options;
     platform::Appareil *m_appareil;
+    std::unique_ptr<QQmlNetworkAccessManagerFactory> m_accesReseau;
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     QPointer<QQuickWindow> m_fenetre;
     gui::ViewNavigator *m_navigator = nullptr;
@@ -193,5 +211,9 @@ private:
     QMetaObject::Connection m_premiereImage;
     bool m_surScene = false;
     QString m_erreurDemarrage;
+    QString m_avisDemarrage;
+    QString m_fichierDonnees;
+    std::unique_ptr<QLockFile> m_verrou;
+    std::thread m_controleIntegrite;
     std::shared_ptr<dao::ConfigurationAppli> m_configurationParDefaut;
 };

@@ -35,6 +35,7 @@ Window {
             id: titreActionBar
             objectName: "titreActionBar"
             text: fenetre.vueActive ? fenetre.vueActive.title : ""
+            // Titles hold names from the file: shown as they are.
             textFormat: Text.PlainText
             color: "white"
             // Long titles wrap, then shrink to a floor, before they are cut.
@@ -203,6 +204,7 @@ Window {
                                         height: Math.min(implicitHeight, itemMenu.height * 0.35)
                                         horizontalAlignment: Text.AlignHCenter
                                         text: itemMenu.text
+                                        textFormat: Text.PlainText
                                         elide: Text.ElideRight
                                         font.pixelSize: 14 * app.dp
                                         fontSizeMode: Text.VerticalFit

@@ -195,14 +195,7 @@ gui::DateSpinner *TstRdvEditeur::spinner(const QString &id) const
 // Scrolls the form until the item is in view.
 void TstRdvEditeur::enVue(QQuickItem *item)
 {
-    QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
-    if (!scroller || !item || !scroller->isAncestorOf(item))
-        return;
-    auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
-    const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
-    const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
-    scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
-    QCoreApplication::processEvents();
+    m_app->enVue(item);
 }
 
 void TstRdvEditeur::taper(const QString &id)
@@ -904,8 +897,11 @@ void TstRdvEditeur::suppressionEchecBase()
         "CREATE TRIGGER echec BEFORE DELETE ON RDVMEDICAUX BEGIN SELECT RAISE(ABORT, 'refus'); END;"));
     taper(QStringLiteral("btnSupprimer"));
     repondre(0);
-    // The error ends the action silently.
-    QVERIFY(alertes().isEmpty());
+    // The error ends the action, and the user hears that nothing was deleted.
+    QVERIFY(seuleAlerte()->message().startsWith(
+        QStringLiteral("Le rendez-vous n'a pas été supprimé !\n\nLa modification n'a pas été enregistrée : ")));
+    QCOMPARE(seuleAlerte()->titre(), QStringLiteral("Erreur d'Android"));
+    repondre(0);
     QCOMPARE(editeur(), e);
     QCOMPARE(nombreRdv(m_app->base()), 1);
     m_app->base().executer(QStringLiteral("DROP TRIGGER echec;"));

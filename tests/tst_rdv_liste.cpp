@@ -546,8 +546,9 @@ void TstRdvListe::basculeFait_data()
     QTest::addColumn<QString>("encaissement");
     QTest::addColumn<QString>("encaissementEcrit");
     lesDeuxEnsembles("sans encaissement", [](QTestData &x) { x << QStringLiteral("NULL") << QString(); });
+    // The toggle writes the done flag alone: the cash-in date stays as stored.
     lesDeuxEnsembles("avec encaissement", [](QTestData &x) {
-        x << QStringLiteral("'2015-12-01 15:45:12.345'") << QStringLiteral("2015-12-01 00:00:00.000");
+        x << QStringLiteral("'2015-12-01 15:45:12.345'") << QStringLiteral("2015-12-01 15:45:12.345");
     });
 }
 
@@ -601,13 +602,16 @@ void TstRdvListe::basculeFait()
     QCOMPARE(bascule->property("font").value<QFont>().bold(), false);
     QCOMPARE(t().base().valeur(QStringLiteral("SELECT statutFait FROM RDVMEDICAUX WHERE id = 41")), QStringLiteral("1"));
 
-    // The visit is gone meanwhile: no row changes, the toggle follows the tap.
+    // The visit is gone meanwhile: no row changes, the user is told and the
+    // toggle shows the state it had.
     t().base().executer(QStringLiteral("DELETE FROM RDVMEDICAUX WHERE id = 40"));
     t().taper(bascule);
-    QCOMPARE(bascule->property("checked").toBool(), true);
-    QCOMPARE(bascule->property("font").value<QFont>().bold(), true);
+    QCOMPARE(bascule->property("checked").toBool(), false);
+    QCOMPARE(bascule->property("font").value<QFont>().bold(), false);
     QCOMPARE(controleur(l.first())->rendezVous()->statutFait(), false);
-    QVERIFY(platform::AlerteNative::instance()->alertesOuvertes().isEmpty());
+    const auto alertes = platform::AlerteNative::instance()->alertesOuvertes();
+    QCOMPARE(alertes.size(), 1);
+    QVERIFY(alertes.first()->message().startsWith(QStringLiteral("Le rendez-vous n'a pas été modifié !")));
 }
 
 void TstRdvListe::ouvertures_data()
@@ -694,21 +698,41 @@ void TstRdvListe::erreurDeBase()
     QQuickItem *bascule = dans(rangees().first(), "tgbtFait");
 
     t().base().executer(QStringLiteral("ALTER TABLE RDVMEDICAUX RENAME TO RDVMEDICAUX_X"));
-    // Each action ends at the failed query: rows and labels stay.
+    // Each action ends at the failed query, which is told: rows and labels stay.
+    auto fermerAlerteDeLecture = [&] {
+        const auto alertes = platform::AlerteNative::instance()->alertesOuvertes();
+        QCOMPARE(alertes.size(), 1);
+        QCOMPARE(alertes.first()->titre(), QStringLiteral("Erreur"));
+        QVERIFY(alertes.first()->message().startsWith(QStringLiteral("Les rendez-vous n'ont pas pu être lus.")));
+        alertes.first()->appuyer(0);
+        QCoreApplication::processEvents();
+    };
     t().taper(QStringLiteral("btnSelectionDatePlus"));
+    fermerAlerteDeLecture();
     t().taper(QStringLiteral("btnRegrouperParSemaine"));
+    fermerAlerteDeLecture();
     glisser(0, 1, true);
+    fermerAlerteDeLecture();
     t().taper(QStringLiteral("btnRegrouperParJour"));
+    fermerAlerteDeLecture();
     QCOMPARE(ids(), (QList<qint64>{a, b}));
     QCOMPARE(libelles(), avant);
-    // The toggle stays switched, its weight unchanged.
+    // The refused toggle says so and shows the stored state again.
     t().taper(bascule);
-    QCOMPARE(bascule->property("checked").toBool(), true);
+    QCOMPARE(bascule->property("checked").toBool(), false);
     QCOMPARE(bascule->property("font").value<QFont>().bold(), false);
-    QVERIFY(platform::AlerteNative::instance()->alertesOuvertes().isEmpty());
-    // A new list opens empty and still answers.
+    {
+        const auto alertes = platform::AlerteNative::instance()->alertesOuvertes();
+        QCOMPARE(alertes.size(), 1);
+        QVERIFY(alertes.first()->message().startsWith(QStringLiteral(
+            "Le rendez-vous n'a pas été modifié !\n\nLa modification n'a pas été enregistrée : ")));
+        alertes.first()->appuyer(0);
+        QCoreApplication::processEvents();
+    }
+    // A new list opens empty, says why, and still answers.
     nouvelleListe();
     QCOMPARE(ids(), QList<qint64>());
+    fermerAlerteDeLecture();
     t().base().executer(QStringLiteral("ALTER TABLE RDVMEDICAUX_X RENAME TO RDVMEDICAUX"));
     // The references had moved before the queries failed.
     t().taper(QStringLiteral("btnRegrouperParJour"));

@@ -607,16 +607,20 @@ void TstReglages::exportAnnule()
 
 void TstReglages::exportSansContact_data()
 {
-    QTest::addColumn<QString>("fixtures");
-    QTest::newRow("aucun contact") << QString();
-    QTest::newRow("table des caisses illisible") << CONTACTS + QStringLiteral("DROP TABLE CaissesAssMaladie;");
+    QTest::addColumn<QString>("apres");
+    QTest::addColumn<bool>("alerte");
+    QTest::newRow("aucun contact") << QString() << false;
+    QTest::newRow("table des caisses illisible") << QStringLiteral("DROP TABLE CaissesAssMaladie;") << true;
 }
 
-// Nothing to export, or a read that fails: no file, no poll, no message.
+// Nothing to export, or a read that fails (told): no file, no poll.
 void TstReglages::exportSansContact()
 {
-    QFETCH(QString, fixtures);
-    demarrer(false, fixtures);
+    QFETCH(QString, apres);
+    QFETCH(bool, alerte);
+    demarrer(false, alerte ? CONTACTS : QString());
+    if (!apres.isEmpty())
+        m_app->base().executer(apres);
     Reglages *r = ouvrir();
     QVERIFY(r);
     taper(QStringLiteral("btnExporterVCardTous"));
@@ -624,7 +628,12 @@ void TstReglages::exportSansContact()
     avancer(50);
     QVERIFY(!r->interval1);
     avancer(2000);
-    QVERIFY(alertes().isEmpty());
+    if (alerte) {
+        QCOMPARE(alertes().size(), 1);
+        QVERIFY(alertes().first()->message().startsWith(QStringLiteral("Les contacts n'ont pas pu être lus")));
+    } else {
+        QVERIFY(alertes().isEmpty());
+    }
     QVERIFY(m_feuille->chemins.isEmpty());
     QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral("Documents"))));
 }

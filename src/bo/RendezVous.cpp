@@ -225,6 +225,15 @@ bool RendezVous::modifier(const QVariant &id, const QVariant &dateHeure, const Q
     return n > 0;
 }
 
+bool RendezVous::modifierStatutFait(const QVariant &id, const QVariant &statutFait)
+{
+    const qint64 n = dao::Database::Instance()->modificationDb(
+        QStringLiteral("UPDATE RDVMEDICAUX SET statutFait=@statutFait WHERE id=@id"),
+        dao::Parametres{{QStringLiteral("@statutFait"), valeurs::booleen(statutFait)},
+                        {QStringLiteral("@id"), valeurs::entierOuZero(id)}});
+    return n > 0;
+}
+
 bool RendezVous::supprimer(const QVariant &id)
 {
     return lecture::supprimerParId(QStringLiteral("Delete from RDVMEDICAUX where id=@id"), id);

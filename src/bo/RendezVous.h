@@ -65,6 +65,8 @@ public:
                   const QVariant &honorairesDateEncaissement, const QVariant &honorairesStatutPaye,
                   const QVariant &honorairesMoyenDePaiement, const QVariant &statutFeuilleDeSoinsTransmise);
     bool supprimer(const QVariant &id);
+    // Changes the done flag of one visit and nothing else; true when a row changed.
+    bool modifierStatutFait(const QVariant &id, const QVariant &statutFait);
 
     // The SELECT of the period queries between two named parameters, without ORDER BY.
     static QString texteRequetePeriode(const QString &debutParam, const QString &finParam);

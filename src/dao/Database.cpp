@@ -1,6 +1,7 @@
 #include "dao/Database.h"
 #include "dao/Valeurs.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,19 +37,89 @@ QString Database::fichierParDefaut()
         .filePath(QStringLiteral("KorvaneRizirira.db"));
 }
 
-QString Database::installerFichierLivre(const QString &dossier)
+namespace {
+
+// Creates the missing levels of `dossier`, each readable by the user only.
+void creerDossierPrive(const QString &dossier)
 {
-    QDir().mkpath(dossier);
+    QStringList aCreer;
+    for (QString niveau = QDir::cleanPath(QDir(dossier).absolutePath()); !QFileInfo::exists(niveau);) {
+        aCreer.prepend(niveau);
+        const QString parent = QFileInfo(niveau).path();
+        if (parent == niveau)
+            break;
+        niveau = parent;
+    }
+    const auto prive = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    for (const QString &niveau : aCreer) {
+        if (QDir().mkdir(niveau))
+            QFile::setPermissions(niveau, prive);
+    }
+    // The data folder is the program's own: one made open before is closed now.
+    QFile::setPermissions(dossier, prive);
+}
+
+} // namespace
+
+QString Database::marqueInstallation(const QString &dossier)
+{
+    return QDir(dossier).filePath(QStringLiteral(".KorvaneRizirira.db.installe"));
+}
+
+QString Database::installerFichierLivre(const QString &dossier, QString *avis)
+{
+    creerDossierPrive(dossier);
     const QString cible = QDir(dossier).filePath(QStringLiteral("KorvaneRizirira.db"));
-    if (QFileInfo::exists(cible))
+    const QString marque = marqueInstallation(dossier);
+    if (QFileInfo::exists(cible)) {
+        if (!QFileInfo::exists(marque)) {
+            QFile f(marque);
+            f.open(QIODevice::WriteOnly);
+        }
         return cible;
+    }
+
+    // The file is gone: whatever SQLite left beside it belongs to that file
+    // and would be replayed into the new one. Set it aside, untouched.
+    const QString horodatage = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QStringList misDeCote;
+    for (const char *suffixe : {"-journal", "-wal", "-shm"}) {
+        const QString reste = cible + QLatin1String(suffixe);
+        if (!QFileInfo::exists(reste))
+            continue;
+        const QString nouveau = reste + QStringLiteral(".mis-de-cote-") + horodatage;
+        if (!QFile::rename(reste, nouveau))
+            throw DatabaseError(SQLITE_CANTOPEN,
+                                QStringLiteral("Le journal %1 n'a pas pu être mis de côté.").arg(reste));
+        misDeCote << QFileInfo(nouveau).fileName();
+    }
+    const bool installeAvant = QFileInfo::exists(marque);
+
     const QString tmp = cible + QStringLiteral(".part");
     QFile::remove(tmp);
     if (!QFile::copy(QStringLiteral(":/db/KorvaneRizirira.db"), tmp))
         return cible;
     QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!QFile::rename(tmp, cible))
+    if (!QFile::rename(tmp, cible)) {
         QFile::remove(tmp);
+        return cible;
+    }
+    {
+        QFile f(marque);
+        f.open(QIODevice::WriteOnly);
+    }
+
+    if (avis && (installeAvant || !misDeCote.isEmpty())) {
+        QString texte = QStringLiteral("Le fichier de données %1 a disparu du dossier %2.").arg(
+            QFileInfo(cible).fileName(), QDir::toNativeSeparators(dossier));
+        if (!misDeCote.isEmpty())
+            texte += QStringLiteral(" Ce qui restait de ses dernières écritures a été mis de côté, intact, dans "
+                                    "le même dossier : %1.").arg(misDeCote.join(QStringLiteral(", ")));
+        texte += QStringLiteral(" Un fichier de données vide vient d'être installé à sa place : les rendez-vous "
+                                "et les contacts enregistrés auparavant n'y sont pas. Si vous avez une copie de "
+                                "l'ancien fichier, fermez l'application et remettez-la à cet endroit.");
+        *avis = texte;
+    }
     return cible;
 }
 
@@ -61,6 +132,17 @@ void Database::ouvrir()
     const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK)
         echec(rc);
+    reglerConnexion(dbCnx);
+}
+
+void Database::reglerConnexion(sqlite3 *cnx)
+{
+    // Another process holding the file (a backup, a second window, the
+    // sqlite3 shell) is waited for instead of failing at once.
+    sqlite3_busy_timeout(cnx, DELAI_OCCUPE_MS);
+    // The folder is synced too after the journal goes: a save reported
+    // before a power loss stays.
+    sqlite3_exec(cnx, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
 }
 
 void Database::fermer()

@@ -44,8 +44,13 @@ public:
     static QString fichierParDefaut();
 
     // Installs the shipped file in the user's data folder when none is there
-    // yet (mode 0600); an existing file is never overwritten. Returns its path.
-    static QString installerFichierLivre(const QString &dossier);
+    // yet (file 0600, the folders it makes 0700); an existing file is never
+    // overwritten. Returns its path. A journal left by a vanished file is moved
+    // aside first; when a file installed before has vanished, `avis` gets a
+    // French notice for the user.
+    static QString installerFichierLivre(const QString &dossier, QString *avis = nullptr);
+    // The mark left beside an installed file.
+    static QString marqueInstallation(const QString &dossier);
 
     qint64 insertionDb(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL = std::nullopt);
     qint64 modificationDb(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL = std::nullopt);
@@ -57,6 +62,11 @@ public:
     QList<qint64> transactionDb(const QList<Requete> &requetes);
 
     QString dbFile;
+
+    // How long a call waits for another process's lock on the file.
+    static constexpr int DELAI_OCCUPE_MS = 5000;
+    // Settings of every connection to the file: busy timeout, durable commits.
+    static void reglerConnexion(sqlite3 *cnx);
 
 private:
     explicit Database(const QString &fichier);

@@ -1,5 +1,6 @@
 #include "gui/ViewNavigator.h"
 
+#include "gui/EchecDonnees.h"
 #include "gui/ToucheRetour.h"
 
 #include <QQmlContext>
@@ -127,7 +128,9 @@ void ViewNavigator::construire()
     v->m_data = e.data;
     m_active = v;
 
-    garde([&] { v->view_preinitializeHandler(); });
+    // A screen whose data cannot be read says so instead of showing itself empty.
+    const QString lectureImpossible = QStringLiteral("Les données de cet écran n'ont pas pu être lues.");
+    gardeLecture(v, lectureImpossible, [&] { v->view_preinitializeHandler(); });
 
     QQmlComponent *c = composant(v->source());
     if (c->isError()) {
@@ -161,7 +164,7 @@ void ViewNavigator::construire()
         }
     }
     emit v->viewMenuItemsChanged();
-    garde([&] { v->view_creationCompleteHandler(); });
+    gardeLecture(v, lectureImpossible, [&] { v->view_creationCompleteHandler(); });
     emit activeViewChanged();
     if (m_active == v)
         garde([&] { v->viewActivateHandler(); });

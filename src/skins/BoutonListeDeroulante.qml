@@ -55,11 +55,12 @@ Button {
         objectName: "labelDisplay"
         opacity: control.skin.opacity
         text: control.text
-        textFormat: Text.PlainText
         font: control.font
         color: control.skin.styles.color
         horizontalAlignment: Text.AlignLeft
         verticalAlignment: Text.AlignVCenter
         elide: Text.ElideRight
+        // The chosen item's label comes from the file: shown as it is.
+        textFormat: Text.PlainText
     }
 }

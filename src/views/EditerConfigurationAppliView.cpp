@@ -1,6 +1,7 @@
 #include "views/EditerConfigurationAppliView.h"
 
 #include "KorvaneRizirira.h"
+#include "gui/EchecDonnees.h"
 #include "bo/AfficherNativeDialogs.h"
 #include "bo/ConfigurationAppli.h"
 #include "bo/ExporterVCard.h"
@@ -213,7 +214,9 @@ void EditerConfigurationAppliView::exporter(int reponse)
         interval1->deleteLater();
         interval1 = nullptr;
     }
-    if (!myExportVCard->vCard_ExporterContacts_VCF(QStringLiteral("tous")))
+    const bool fini = gui::lireOuSignaler(this, QStringLiteral("Les contacts n'ont pas pu être lus : rien n'a été exporté."),
+                                          [&] { return myExportVCard->vCard_ExporterContacts_VCF(QStringLiteral("tous")); });
+    if (!fini)
         demarrerSuivi();
 }
 

@@ -10,6 +10,7 @@
 #include "dao/RendezVous.h"
 #include "gui/CollectionItems.h"
 #include "gui/DateSpinner.h"
+#include "gui/EchecDonnees.h"
 #include "gui/LibelleDeChamp.h"
 #include "gui/MultiSelectComponent.h"
 #include "gui/MultiSelectList.h"
@@ -370,10 +371,12 @@ bool RendezVousAjouterModifierView::estActive() const
 void RendezVousAjouterModifierView::btnModifier_click()
 {
     // A screen no longer on top (popped after an add, covered) takes no tap.
-    gui::garde([&] {
-        if (estActive())
-            modifierRDV();
-    });
+    if (!estActive())
+        return;
+    // A save that fails on the way says so: nothing was stored.
+    const QString echec = modeAjout() ? QStringLiteral("Le rendez-vous n'a pas été ajouté !")
+                                      : QStringLiteral("Le rendez-vous n'a pas été modifié !");
+    gui::gardeEcriture(this, echec, [&] { modifierRDV(); });
 }
 
 void RendezVousAjouterModifierView::btnSupprimer_click()
@@ -505,7 +508,8 @@ void RendezVousAjouterModifierView::supprimerRDV()
 
 void RendezVousAjouterModifierView::surReponseDialogue()
 {
-    gui::garde([&] { onResultatDialogueChoisirReponse(); });
+    gui::gardeEcriture(this, QStringLiteral("Le rendez-vous n'a pas été supprimé !"),
+                       [&] { onResultatDialogueChoisirReponse(); });
 }
 
 void RendezVousAjouterModifierView::onResultatDialogueChoisirReponse()

@@ -4,6 +4,7 @@
 #include "bo/DateUtils.h"
 #include "dao/ConfigurationAppli.h"
 #include "dao/Valeurs.h"
+#include "gui/EchecDonnees.h"
 #include "gui/ListeObjets.h"
 #include "gui/ViewNavigator.h"
 #include "views/RendezVousAjouterModifierView.h"
@@ -231,13 +232,16 @@ void RendezVousView::trierEtInterroger(double position)
 void RendezVousView::onChangeListRendezVous(const QString &cle, const QString &suite)
 {
     const QString regroupement = config()->RDVRegrouperPar();
-    if (regroupement == JOUR)
-        acRdvMedicaux->remplacer(myRdvMedicaux->getRendezVousParJour(cle, suite));
-    else if (regroupement == SEMAINE)
-        acRdvMedicaux->remplacer(
-            myRdvMedicaux->getRendezVousParSemaine(config()->RDVFirstDayOfWeek() == 0 ? 0 : 1, cle, suite));
-    else if (regroupement == MOIS)
-        acRdvMedicaux->remplacer(myRdvMedicaux->getRendezVousParMois(cle, suite));
+    // A period that cannot be read is told, never shown as an empty planner.
+    gui::lireOuSignaler(this, QStringLiteral("Les rendez-vous n'ont pas pu être lus."), [&] {
+        if (regroupement == JOUR)
+            acRdvMedicaux->remplacer(myRdvMedicaux->getRendezVousParJour(cle, suite));
+        else if (regroupement == SEMAINE)
+            acRdvMedicaux->remplacer(
+                myRdvMedicaux->getRendezVousParSemaine(config()->RDVFirstDayOfWeek() == 0 ? 0 : 1, cle, suite));
+        else if (regroupement == MOIS)
+            acRdvMedicaux->remplacer(myRdvMedicaux->getRendezVousParMois(cle, suite));
+    });
 }
 
 void RendezVousView::onChangeEndSldTrierRDV(double position)

@@ -89,8 +89,9 @@ public:
     QDateTime vDateSuivante;
     QDateTime vDatePrecise;
 
-    // One build of the period navigator for the current grouping. Throws on a
-    // database error, leaving the labels and targets as they were.
+    // One build of the period navigator for the current grouping. A database
+    // error is told to the user and ends the build (gui::EchecSignale),
+    // leaving the labels and targets as they were.
     void peupler_BoutonsChangementDeDates(const std::optional<QDateTime> &cible = std::nullopt);
     void refreshListRendezVous();
     void onChangeListRendezVous(const QString &cle = QStringLiteral("dateHeure"),

@@ -4,6 +4,7 @@
 #include "bo/DateUtils.h"
 #include "bo/RendezVous.h"
 #include "dao/RendezVous.h"
+#include "gui/EchecDonnees.h"
 #include "gui/Garde.h"
 #include "gui/ListeObjets.h"
 #include "gui/ViewNavigator.h"
@@ -102,29 +103,26 @@ void irListRendezVous::onModifierStatutFaitRdv(bool fait)
     gui::garde([&] {
         if (!m_rdv)
             return;
+        const bool stocke = m_rdv->statutFait();
         // The toggle has switched before the write.
         setFait(fait);
-        const dao::RendezVous &r = *m_rdv;
-        const QDateTime dateHeure(
-            QDate(r.dateHeureAnnee().toInt(), r.dateHeureMois().toInt(), r.dateHeureJour().toInt()),
-            QTime(r.dateHeureHeures().toInt(), r.dateHeureMinutes().toInt(), 0, 0));
-        QVariant encaissement;
-        if (!r.honorDateEncaisJour().isEmpty())
-            encaissement = QDateTime(QDate(r.honorDateEncaisAnnee().toInt(), r.honorDateEncaisMois().toInt(),
-                                           r.honorDateEncaisJour().toInt()),
-                                     QTime(0, 0));
-        bool nombre = false;
-        const qint64 idEtablissement = r.idEtablissement().toLongLong(&nombre);
-        const bool modifie = bo::RendezVous().modifier(
-            r.id(), dateHeure, r.idPatient().isValid() ? r.idPatient() : QVariant(0), fait, r.description(),
-            r.idTypePathologie().isValid() ? r.idTypePathologie() : QVariant(0), nombre ? idEtablissement : 0,
-            r.honorairesMontantLibre(), encaissement, r.honorairesStatutPaye(),
-            r.honorairesMoyenDePaiement().isValid() ? r.honorairesMoyenDePaiement() : QVariant(0),
-            r.statutFeuilleDeSoinsTransmise());
-        // The stored state is the record's, so that a row built again shows it.
+        // Only the done flag is written: what another window saved meanwhile
+        // in the other columns of the visit stays.
+        const QString echec = QStringLiteral("Le rendez-vous n'a pas été modifié !");
+        bool modifie = false;
+        const QVariant id = m_rdv->id();
+        const bool ecrit = gui::gardeEcriture(ecran.data(), echec, [&] {
+            modifie = bo::RendezVous().modifierStatutFait(id, fait);
+        });
+        if (ecrit && !modifie)
+            gui::alerterEchecEcriture(ecran.data(), echec,
+                                      QStringLiteral("ce rendez-vous n'est plus dans le fichier de données."));
+        // A refused write shows the stored state again.
+        const bool etat = modifie ? fait : stocke;
         if (modifie && m_rdv)
             m_rdv->setStatutFait(fait);
-        setFontWeight(fait);
+        setFait(etat);
+        setFontWeight(etat);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "ApplicationDeTest.h"
 
+#include "gui/MultiSelectComponent.h"
+#include "gui/MultiSelectList.h"
 #include "platform/AlerteNative.h"
 #include "platform/ExtensionPublicite.h"
 
@@ -58,4 +60,35 @@ void ApplicationDeTest::toucheRetour()
     QTest::keyPress(fenetre(), Qt::Key_Escape);
     QTest::keyRelease(fenetre(), Qt::Key_Escape);
     QCoreApplication::processEvents();
+}
+
+void ApplicationDeTest::enVue(QQuickItem *item)
+{
+    QQuickItem *scroller = controle(QStringLiteral("scrollerPrincipal"));
+    if (!scroller || !item || !scroller->isAncestorOf(item))
+        return;
+    auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
+    const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
+    const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
+    scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
+    QCoreApplication::processEvents();
+}
+
+QQuickItem *ApplicationDeTest::ouvrirPicker(QQuickItem *picker, int index)
+{
+    auto *p = qobject_cast<gui::MultiSelectComponent *>(picker);
+    if (!p)
+        return nullptr;
+    enVue(p);
+    taper(p->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
+    if (!QTest::qWaitFor([&] { return p->isOpen(); }))
+        return nullptr;
+    QQuickItem *liste = p->derniereListe()->selectListDisplay();
+    QMetaObject::invokeMethod(liste, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+    QQuickItem *ligne = nullptr;
+    QTest::qWaitFor([&] {
+        QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, index));
+        return ligne && ligne->height() > 0 && liste->height() > 0;
+    });
+    return ligne;
 }

@@ -43,6 +43,11 @@ public:
     void taper(const QString &objectName) { taper(controle(objectName)); }
     // Releases the back key on the window.
     void toucheRetour();
+    // Scrolls the live screen's main scroller until the item is in view.
+    void enVue(QQuickItem *item);
+    // Opens a pop-up picker with a tap on its toggle and returns its list's row
+    // `index`, laid out and in view (null when it never showed).
+    QQuickItem *ouvrirPicker(QQuickItem *picker, int index = 0);
 
 private:
     BaseDeTest m_base;

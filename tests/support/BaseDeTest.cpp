@@ -34,6 +34,8 @@ void BaseDeTest::executer(const QString &sql) const
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(m_chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    // The application's own check of the file may be reading it.
+    sqlite3_busy_timeout(db, 5000);
     char *err = nullptr;
     if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
         const QString m = QString::fromUtf8(err ? err : "?");
@@ -48,6 +50,7 @@ QString BaseDeTest::valeur(const QString &sql) const
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(m_chemin).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_busy_timeout(db, 5000);
     sqlite3_stmt *st = nullptr;
     QString r;
     if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) == SQLITE_OK
