@@ -1,4 +1,5 @@
 #include "HeuresSautees.h"
+#include "Roues.h"
 
 #include "gui/DateSpinner.h"
 #include "gui/TypesQml.h"
@@ -27,51 +28,9 @@ struct Scene
 
     QQuickItem *roue(const QString &nom) const { return ds->findChild<QQuickItem *>(nom); }
 
-    // The text of the row that stands at the centre of a wheel, where the eye reads it.
-    QString montre(const QString &nom) const
-    {
-        QQuickItem *r = roue(nom);
-        QStringList textes;
-        QList<QQuickItem *> file = r->childItems();
-        while (!file.isEmpty()) {
-            QQuickItem *i = file.takeFirst();
-            if (!i->isVisible())
-                continue;
-            file << i->childItems();
-            if (i->metaObject()->indexOfProperty("text") < 0)
-                continue;
-            const qreal y = i->mapToItem(r, QPointF(0, i->height() / 2)).y();
-            if (std::abs(y - r->height() / 2) < i->height() / 4)
-                textes << i->property("text").toString();
-        }
-        return textes.join(QLatin1Char('|'));
-    }
-    QPoint centre(const QString &nom, qreal lignes = 0) const
-    {
-        QQuickItem *r = roue(nom);
-        return r->mapToScene(QPointF(r->width() / 2, r->height() / 2 + lignes * r->height() / 5)).toPoint();
-    }
-    // A finger laid on the wheel's centre, moved by a number of rows (up for
-    // the next rows) in ten steps and lifted there.
-    void glisser(const QString &nom, int lignes) const
-    {
-        auto *w = const_cast<QQuickWindow *>(&window);
-        const QPoint depart = centre(nom);
-        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, depart);
-        for (int i = 1; i <= 10; ++i)
-            QTest::mouseMove(w, centre(nom, -lignes * i / 10.0), 16);
-        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, centre(nom, -lignes), 16);
-    }
-    void taper(const QString &nom, int lignes) const
-    {
-        QTest::mouseClick(const_cast<QQuickWindow *>(&window), Qt::LeftButton, Qt::NoModifier, centre(nom, lignes));
-    }
-    void molette(const QString &nom, int angle) const
-    {
-        const QPointF p = centre(nom);
-        QWheelEvent e(p, p, QPoint(), QPoint(0, angle), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(const_cast<QQuickWindow *>(&window), &e);
-    }
+    void glisser(const QString &nom, int lignes) { roues::glisser(&window, roue(nom), lignes); }
+    void taper(const QString &nom, int lignes) { roues::taper(&window, roue(nom), lignes); }
+    void molette(const QString &nom, int angle) { roues::molette(&window, roue(nom), angle); }
 };
 
 std::unique_ptr<Scene> scene(const QString &mode)
@@ -95,19 +54,11 @@ std::unique_ptr<Scene> scene(const QString &mode)
     return s;
 }
 
-// What the five wheels should show for a date and time.
-QStringList lecture(const QDate &d, const QTime &t)
-{
-    return {QStringLiteral("%1").arg(d.day(), 2, 10, QLatin1Char('0')), QLocale(QStringLiteral("fr_FR")).standaloneMonthName(d.month()),
-            QString::number(d.year()), t.toString(QStringLiteral("HH")), t.toString(QStringLiteral("mm"))};
-}
+using roues::lecture;
 
 QStringList montrees(const Scene &s)
 {
-    QStringList l;
-    for (const char *r : {"roueJour", "roueMois", "roueAnnee", "roueHeure", "roueMinute"})
-        l << s.montre(QString::fromLatin1(r));
-    return l;
+    return roues::montrees(s.ds);
 }
 } // namespace
 
