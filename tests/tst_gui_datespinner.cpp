@@ -261,6 +261,21 @@ private slots:
         QCOMPARE(montrees(*s), lecture(apres.date(), apres.time()));
     }
 
+    // A disabled spinner keeps its date under the finger and the mouse wheel.
+    void desactive()
+    {
+        auto s = scene(QStringLiteral("dateAndTime"));
+        QVERIFY(s);
+        const QDateTime d = dt(2015, 6, 10, 15, 8);
+        s->ds->setSelectedDate(d);
+        s->ds->setEnabled(false);
+        s->glisser(QStringLiteral("roueHeure"), 2);
+        s->taper(QStringLiteral("roueJour"), 1);
+        s->molette(QStringLiteral("roueMinute"), -120);
+        QCOMPARE(s->ds->selectedDate(), d);
+        QCOMPARE(montrees(*s), lecture(d.date(), d.time()));
+    }
+
     // A date set from outside shows at once on every wheel, the day wheel too
     // when the month's length changes.
     void placementImmediat()
@@ -282,22 +297,17 @@ private slots:
     {
         QTest::addColumn<QDate>("jour");
         QTest::addColumn<QTime>("heure");
-        for (const HeureSautee &h : heuresSauteesDeTest()) {
-            QTest::addRow("%s, first minute", qPrintable(h.nom())) << h.jour << h.premiere;
-            QTest::addRow("%s, last minute", qPrintable(h.nom())) << h.jourDerniere << h.derniere;
-        }
-        if (heuresSauteesDeTest().isEmpty())
-            QTest::newRow("no forward jump in this zone") << QDate() << QTime();
+        pourChaqueMinuteSautee([](const QByteArray &nom, const QDate &jour, const QTime &heure) {
+            QTest::newRow(nom.constData()) << jour << heure;
+        });
     }
 
     void heuresSautees()
     {
         QFETCH(QDate, jour);
         QFETCH(QTime, heure);
-        if (!jour.isValid())
-            QSKIP("no forward jump in this zone");
+        KORVANE_MINUTE_SAUTEE(jour, heure);
         const QDateTime saute(jour, heure);
-        QVERIFY(!saute.isValid()); // the time the clocks skip
 
         auto s = scene(QStringLiteral("dateAndTime"));
         QVERIFY(s);

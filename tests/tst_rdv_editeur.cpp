@@ -1251,14 +1251,10 @@ void TstRdvEditeur::heureSauteeOuverte_data()
     QTest::addColumn<bool>("tablette");
     QTest::addColumn<QDate>("jour");
     QTest::addColumn<QTime>("heure");
-    for (const HeureSautee &h : heuresSauteesDeTest()) {
+    pourChaqueMinuteSautee([](const QByteArray &nom, const QDate &jour, const QTime &heure) {
         for (bool tablette : {false, true})
-            QTest::addRow("%s, %s, first minute", tablette ? "tablette" : "tel", qPrintable(h.nom()))
-                << tablette << h.jour << h.premiere;
-        QTest::addRow("tel, %s, last minute", qPrintable(h.nom())) << false << h.jourDerniere << h.derniere;
-    }
-    if (heuresSauteesDeTest().isEmpty())
-        QTest::newRow("no forward jump in this zone") << false << QDate() << QTime();
+            QTest::addRow("%s, %s", tablette ? "tablette" : "tel", nom.constData()) << tablette << jour << heure;
+    });
 }
 
 // A visit stored at a time the clocks skip opens on its own date and time,
@@ -1268,9 +1264,7 @@ void TstRdvEditeur::heureSauteeOuverte()
     QFETCH(bool, tablette);
     QFETCH(QDate, jour);
     QFETCH(QTime, heure);
-    if (!jour.isValid())
-        QSKIP("no forward jump in this zone");
-    QVERIFY(!QDateTime(jour, heure).isValid());
+    KORVANE_MINUTE_SAUTEE(jour, heure);
     const QString texte = jour.toString(QStringLiteral("yyyy-MM-dd ")) + heure.toString(QStringLiteral("HH:mm"))
         + QStringLiteral(":00.000");
     const QString titre = jour.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" à ")
@@ -1309,9 +1303,7 @@ void TstRdvEditeur::heureSauteeOuverte()
 
 void TstRdvEditeur::routeDesRoues_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
+    route_data();
 }
 
 // Add a visit, turn its wheels, save at once, reopen it from its row, save it

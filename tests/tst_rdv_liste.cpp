@@ -783,13 +783,9 @@ void TstRdvListe::datePreciseHeureSautee_data()
     QTest::addColumn<bool>("tablette");
     QTest::addColumn<QDate>("jour");
     QTest::addColumn<QTime>("heure");
-    for (const HeureSautee &h : heuresSauteesDeTest()) {
-        const QByteArray nom = h.nom().toUtf8();
-        lesDeuxEnsembles(nom.constData(), [&](QTestData &d) { d << h.jour << h.premiere; });
-        lesDeuxEnsembles((nom + ", last minute").constData(), [&](QTestData &d) { d << h.jourDerniere << h.derniere; });
-    }
-    if (heuresSauteesDeTest().isEmpty())
-        QTest::newRow("no forward jump in this zone") << false << QDate() << QTime();
+    pourChaqueMinuteSautee([](const QByteArray &nom, const QDate &jour, const QTime &heure) {
+        lesDeuxEnsembles(nom.constData(), [&](QTestData &d) { d << jour << heure; });
+    });
 }
 
 // From a day whose reference time the clocks skip, the picker shows that day
@@ -799,9 +795,7 @@ void TstRdvListe::datePreciseHeureSautee()
     QFETCH(bool, tablette);
     QFETCH(QDate, jour);
     QFETCH(QTime, heure);
-    if (!jour.isValid())
-        QSKIP("no forward jump in this zone");
-    QVERIFY(!QDateTime(jour, heure).isValid());
+    KORVANE_MINUTE_SAUTEE(jour, heure);
     const QString texte = jour.toString(QStringLiteral("dd/MM/yyyy"));
     demarrer(tablette);
     ouvrirSur(QStringLiteral("jour"), 1, QDateTime(jour, heure));

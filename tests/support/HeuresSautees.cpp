@@ -33,3 +33,14 @@ QList<HeureSautee> heuresSauteesDeTest()
         return tous;
     return {tous.first(), tous.last()};
 }
+
+void pourChaqueMinuteSautee(const std::function<void(const QByteArray &, const QDate &, const QTime &)> &ligne)
+{
+    const QList<HeureSautee> sauts = heuresSauteesDeTest();
+    for (const HeureSautee &h : sauts) {
+        ligne(h.nom().toUtf8() + ", first minute", h.jour, h.premiere);
+        ligne(h.nom().toUtf8() + ", last minute", h.jourDerniere, h.derniere);
+    }
+    if (sauts.isEmpty())
+        ligne("no forward jump in this zone", QDate(), QTime());
+}

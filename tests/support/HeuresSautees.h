@@ -4,6 +4,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QTime>
+#include <functional>
 
 // A stretch of wall-clock time that the local zone skips when its clocks jump
 // forward. Both ends are whole minutes of local wall-clock time.
@@ -23,3 +24,17 @@ QList<HeureSautee> heuresSautees(const QDate &de, const QDate &a);
 // The first and last forward jumps between 2015 and 2018 (the same one when
 // there is only one); none in a zone without such jumps.
 QList<HeureSautee> heuresSauteesDeTest();
+
+// Calls `ligne` with a name, a day and a minute for the first and the last
+// minute of each jump of heuresSauteesDeTest(); once with an invalid day and
+// time when the zone has none (the test then skips).
+void pourChaqueMinuteSautee(const std::function<void(const QByteArray &nom, const QDate &, const QTime &)> &ligne);
+
+// In a test fed by pourChaqueMinuteSautee: skips the zone without jumps, and
+// checks that the minute is indeed one that Qt holds invalid.
+#define KORVANE_MINUTE_SAUTEE(jour, heure)                     \
+    do {                                                       \
+        if (!(jour).isValid())                                 \
+            QSKIP("no forward jump in this zone");             \
+        QVERIFY(!QDateTime((jour), (heure)).isValid());        \
+    } while (false)
