@@ -261,6 +261,26 @@ private slots:
         QCOMPARE(montrees(*s), lecture(apres.date(), apres.time()));
     }
 
+    // Given less room than its wheels ask for, the spinner narrows them to fit,
+    // and a finger still turns them.
+    void placeReduite()
+    {
+        auto s = scene(QStringLiteral("dateAndTime"));
+        QVERIFY(s);
+        s->ds->setSelectedDate(dt(2015, 9, 30, 10, 0));
+        const qreal largeur = s->ds->implicitWidth() * 0.6;
+        s->ds->setWidth(largeur);
+        s->window.grabWindow();
+        for (const char *nom : {"roueJour", "roueMois", "roueAnnee", "roueHeure", "roueMinute"}) {
+            QQuickItem *r = s->roue(QString::fromLatin1(nom));
+            const QRectF dans = r->mapRectToItem(s->ds, QRectF(0, 0, r->width(), r->height()));
+            QVERIFY2(dans.left() >= -0.5 && dans.right() <= largeur + 0.5, nom);
+        }
+        s->taper(QStringLiteral("roueMois"), 1);
+        QCOMPARE(s->ds->date(), QDate(2015, 10, 30));
+        QCOMPARE(montrees(*s), lecture(QDate(2015, 10, 30), QTime(10, 0)));
+    }
+
     // A disabled spinner keeps its date under the finger and the mouse wheel.
     void desactive()
     {

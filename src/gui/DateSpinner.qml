@@ -7,7 +7,12 @@ import Korvane 1.0
 // at once, and the wheel is placed on its row without a delay.
 DateSpinnerBase {
     id: spinner
-    implicitWidth: rangee.implicitWidth
+    // The wheels' widths in units; narrower when the spinner is given less room.
+    readonly property real largeurNominale: ((afficheDate ? 50 + 120 + 70 + 2 * 8 : 0)
+                                            + (afficheHeure ? 50 + 50 + 8 : 0)
+                                            + (afficheDate && afficheHeure ? 8 : 0)) * Unites.dp
+    readonly property real ajuste: width > 0 && width < largeurNominale ? width / largeurNominale : 1
+    implicitWidth: largeurNominale
     implicitHeight: rangee.implicitHeight
 
     component Roue: Tumbler {
@@ -17,6 +22,8 @@ DateSpinnerBase {
         property int cible: 0
         readonly property real hauteurLigne: height / visibleItemCount
         visibleItemCount: 5
+        // Rows of 40 units.
+        implicitHeight: visibleItemCount * 40 * Unites.dp
         focusPolicy: Qt.NoFocus
 
         function placer() {
@@ -37,6 +44,7 @@ DateSpinnerBase {
                 verticalAlignment: Text.AlignVCenter
                 // Dark also while disabled: the spinner's own opacity dims it.
                 color: "#202020"
+                font.pixelSize: 17 * Unites.dp
                 opacity: 1.0 - Math.abs(Tumbler.displacement) / (roue.visibleItemCount / 2)
             }
         }
@@ -57,13 +65,13 @@ DateSpinnerBase {
     Row {
         id: rangee
         anchors.centerIn: parent
-        spacing: 8
+        spacing: 8 * Unites.dp * spinner.ajuste
 
         Roue {
             objectName: "roueJour"
             nom: "jour"
             visible: spinner.afficheDate
-            width: 50
+            width: 50 * Unites.dp * spinner.ajuste
             model: spinner.jours
             cible: spinner.indexJour
         }
@@ -71,7 +79,7 @@ DateSpinnerBase {
             objectName: "roueMois"
             nom: "mois"
             visible: spinner.afficheDate
-            width: 120
+            width: 120 * Unites.dp * spinner.ajuste
             model: spinner.mois
             cible: spinner.indexMois
         }
@@ -79,7 +87,7 @@ DateSpinnerBase {
             objectName: "roueAnnee"
             nom: "annee"
             visible: spinner.afficheDate
-            width: 70
+            width: 70 * Unites.dp * spinner.ajuste
             wrap: false
             model: spinner.annees
             cible: spinner.indexAnnee
@@ -88,7 +96,7 @@ DateSpinnerBase {
             objectName: "roueHeure"
             nom: "heure"
             visible: spinner.afficheHeure
-            width: 50
+            width: 50 * Unites.dp * spinner.ajuste
             model: spinner.heures
             cible: spinner.indexHeure
         }
@@ -96,7 +104,7 @@ DateSpinnerBase {
             objectName: "roueMinute"
             nom: "minute"
             visible: spinner.afficheHeure
-            width: 50
+            width: 50 * Unites.dp * spinner.ajuste
             model: spinner.minutes
             cible: spinner.indexMinute
         }
