@@ -30,11 +30,15 @@ QList<HeureSautee> heuresSauteesDeTest();
 // time when the zone has none (the test then skips).
 void pourChaqueMinuteSautee(const std::function<void(const QByteArray &nom, const QDate &, const QTime &)> &ligne);
 
-// In a test fed by pourChaqueMinuteSautee: skips the zone without jumps, and
-// checks that the minute is indeed one that Qt holds invalid.
-#define KORVANE_MINUTE_SAUTEE(jour, heure)                     \
-    do {                                                       \
-        if (!(jour).isValid())                                 \
-            QSKIP("no forward jump in this zone");             \
-        QVERIFY(!QDateTime((jour), (heure)).isValid());        \
+// In a test fed by pourChaqueMinuteSautee: skips the zone without jumps (it
+// fails instead where CTest runs it under a zone with jumps, so that missing
+// zone data shows), and checks that Qt holds the minute invalid.
+#define KORVANE_MINUTE_SAUTEE(jour, heure)                                          \
+    do {                                                                            \
+        if (!(jour).isValid()) {                                                    \
+            if (qEnvironmentVariableIsSet("KORVANE_ZONE_A_SAUTS"))                  \
+                QFAIL(qPrintable("no forward jump found in TZ=" + qEnvironmentVariable("TZ"))); \
+            QSKIP("no forward jump in this zone");                                  \
+        }                                                                           \
+        QVERIFY(!QDateTime((jour), (heure)).isValid());                             \
     } while (false)
