@@ -14,6 +14,7 @@
 #include "platform/AlerteNative.h"
 #include "platform/Appareil.h"
 #include "platform/ExtensionPublicite.h"
+#include "platform/FeuilleDePartage.h"
 #include "platform/OuvreurAdresses.h"
 #include "platform/VueWeb.h"
 #include "views/ContactsView.h"
@@ -48,6 +49,8 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
         platform::ExtensionPublicite::installer(options.publicite);
     if (options.ouvreur)
         platform::OuvreurAdresses::installer(options.ouvreur);
+    if (options.partage)
+        platform::FeuilleDePartage::installer(options.partage);
     gui::enregistrerTypesQml();
     m_navigator = new gui::ViewNavigator(m_engine.get(), this);
     // The open view menu takes the back key after alerts (2000) and pickers (1000).
@@ -80,6 +83,10 @@ KorvaneRizirira::~KorvaneRizirira()
     if (m_options.ouvreur) {
         platform::OuvreurAdresses::installer(nullptr);
         delete m_options.ouvreur;
+    }
+    if (m_options.partage) {
+        platform::FeuilleDePartage::installer(nullptr);
+        delete m_options.partage;
     }
     if (m_options.appareil) {
         platform::Appareil::installer(nullptr);
@@ -376,6 +383,7 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     Options options;
     options.appareil = new platform::Appareil(platform::Appareil::lireArguments(args));
+    options.partage = new platform::FeuilleDePartage;
     const int iDb = args.indexOf(QStringLiteral("--db"));
     if (iDb >= 0 && iDb + 1 < args.size())
         options.fichierDb = args.at(iDb + 1);

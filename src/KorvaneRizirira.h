@@ -24,6 +24,7 @@ namespace platform {
 class Appareil;
 class AlerteNative;
 class ExtensionPublicite;
+class FeuilleDePartage;
 class OuvreurAdresses;
 }
 
@@ -37,6 +38,7 @@ struct OptionsApplication
     platform::AlerteNative *alertes = nullptr;
     platform::ExtensionPublicite *publicite = nullptr;
     platform::OuvreurAdresses *ouvreur = nullptr;
+    platform::FeuilleDePartage *partage = nullptr;
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };
