@@ -1,3 +1,6 @@
+#include "HeuresSautees.h"
+#include "Roues.h"
+
 #include "gui/DateSpinner.h"
 #include "gui/TypesQml.h"
 
@@ -13,6 +16,49 @@ namespace {
 QDateTime dt(int a, int m, int j, int h = 12, int mn = 0)
 {
     return QDateTime(QDate(a, m, j), QTime(h, mn));
+}
+
+// A spinner in a shown window, with its five wheels.
+struct Scene
+{
+    QQmlEngine engine;
+    QQuickWindow window;
+    std::unique_ptr<QQuickItem> racine;
+    DateSpinner *ds = nullptr;
+
+    QQuickItem *roue(const QString &nom) const { return ds->findChild<QQuickItem *>(nom); }
+
+    void glisser(const QString &nom, int lignes) { roues::glisser(&window, roue(nom), lignes); }
+    void taper(const QString &nom, int lignes) { roues::taper(&window, roue(nom), lignes); }
+    void molette(const QString &nom, int angle) { roues::molette(&window, roue(nom), angle); }
+};
+
+std::unique_ptr<Scene> scene(const QString &mode)
+{
+    auto s = std::make_unique<Scene>();
+    s->window.resize(480, 400);
+    QQmlComponent c(&s->engine);
+    c.setData("import QtQuick\nItem { anchors.fill: parent; DateSpinner { objectName: \"ds\"; anchors.centerIn: parent } }",
+              QUrl(QStringLiteral("qrc:/gui/Scene.qml")));
+    s->racine.reset(qobject_cast<QQuickItem *>(c.create()));
+    if (!s->racine) {
+        qWarning() << c.errorString();
+        return {};
+    }
+    s->racine->setParentItem(s->window.contentItem());
+    s->ds = s->racine->findChild<DateSpinner *>(QStringLiteral("ds"));
+    s->ds->setDisplayMode(mode);
+    s->window.show();
+    if (!QTest::qWaitForWindowExposed(&s->window))
+        return {};
+    return s;
+}
+
+using roues::lecture;
+
+QStringList montrees(const Scene &s)
+{
+    return roues::montrees(s.ds);
 }
 } // namespace
 
@@ -147,6 +193,183 @@ private slots:
         QCOMPARE(ds.indexMois(), 5);
     }
 
+    // Every step of a finger, a tap or the mouse wheel moves the date at once,
+    // and the wheels show it at once: what a reader gets is what is shown.
+    void gestes_data()
+    {
+        QTest::addColumn<QDateTime>("avant");
+        QTest::addColumn<QString>("roue");
+        QTest::addColumn<QString>("gestes");
+        QTest::addColumn<QDateTime>("apres");
+        const QDateTime juin = dt(2015, 6, 10, 15, 8);
+        QTest::newRow("hours 15 to 18, one drag") << juin << "roueHeure" << "g3" << dt(2015, 6, 10, 18, 8);
+        QTest::newRow("three one-row drags 0.3 s apart") << juin << "roueHeure" << "g1 p300 g1 p300 g1"
+                                                         << dt(2015, 6, 10, 18, 8);
+        QTest::newRow("three one-row drags at once") << juin << "roueHeure" << "g1 g1 g1" << dt(2015, 6, 10, 18, 8);
+        QTest::newRow("minutes down") << juin << "roueMinute" << "g-2" << dt(2015, 6, 10, 15, 6);
+        QTest::newRow("minutes round the wheel") << dt(2015, 6, 10, 15, 58) << "roueMinute" << "g3"
+                                                 << dt(2015, 6, 10, 15, 1);
+        QTest::newRow("31 January to February") << dt(2015, 1, 31) << "roueMois" << "g1" << dt(2015, 2, 28);
+        QTest::newRow("31 March back to February") << dt(2015, 3, 31) << "roueMois" << "g-1" << dt(2015, 2, 28);
+        QTest::newRow("28 February to March") << dt(2015, 2, 28) << "roueMois" << "g1" << dt(2015, 3, 28);
+        QTest::newRow("31 January, two months at once") << dt(2015, 1, 31) << "roueMois" << "g1 g1"
+                                                        << dt(2015, 3, 28);
+        QTest::newRow("29 February to a common year") << dt(2016, 2, 29) << "roueAnnee" << "g-1" << dt(2015, 2, 28);
+        QTest::newRow("tap on the row below") << juin << "roueJour" << "t1" << dt(2015, 6, 11, 15, 8);
+        QTest::newRow("tap on the row above") << juin << "roueMois" << "t-1" << dt(2015, 5, 10, 15, 8);
+        QTest::newRow("tap two rows below") << juin << "roueHeure" << "t2" << dt(2015, 6, 10, 17, 8);
+        QTest::newRow("tap on the centre") << juin << "roueHeure" << "t0" << juin;
+        QTest::newRow("taps then a drag") << juin << "roueMinute" << "t1 t1 g1" << dt(2015, 6, 10, 15, 11);
+        QTest::newRow("mouse wheel towards oneself") << juin << "roueMinute" << "m-120" << dt(2015, 6, 10, 15, 9);
+        QTest::newRow("mouse wheel away") << juin << "roueJour" << "m120" << dt(2015, 6, 9, 15, 8);
+        QTest::newRow("mouse wheel, half notches") << juin << "roueAnnee" << "m-60 m-60" << dt(2016, 6, 10, 15, 8);
+        QTest::newRow("mouse wheel, three notches") << juin << "roueHeure" << "m-360" << dt(2015, 6, 10, 18, 8);
+        QTest::newRow("mouse wheel on 31 March") << dt(2015, 3, 31) << "roueMois" << "m120" << dt(2015, 2, 28);
+    }
+
+    void gestes()
+    {
+        QFETCH(QDateTime, avant);
+        QFETCH(QString, roue);
+        QFETCH(QString, gestes);
+        QFETCH(QDateTime, apres);
+        auto s = scene(QStringLiteral("dateAndTime"));
+        QVERIFY(s);
+        s->ds->setSelectedDate(avant);
+        QCOMPARE(montrees(*s), lecture(avant.date(), avant.time()));
+        QSignalSpy changes(s->ds, &DateSpinner::change);
+        for (const QString &g : gestes.split(QLatin1Char(' '))) {
+            const int n = g.mid(1).toInt();
+            if (g.startsWith(QLatin1Char('g')))
+                s->glisser(roue, n);
+            else if (g.startsWith(QLatin1Char('t')))
+                s->taper(roue, n);
+            else if (g.startsWith(QLatin1Char('m')))
+                s->molette(roue, n);
+            else
+                QTest::qWait(n);
+        }
+        // Read at once, while nothing has had the time to settle.
+        QCOMPARE(s->ds->date(), apres.date());
+        QCOMPARE(s->ds->heure(), apres.time());
+        QCOMPARE(montrees(*s), lecture(apres.date(), apres.time()));
+        QCOMPARE(s->ds->jours().size(), apres.date().daysInMonth());
+        QCOMPARE(changes.isEmpty(), avant == apres);
+        // And nothing moves afterwards.
+        QTest::qWait(400);
+        QCOMPARE(s->ds->selectedDate(), apres);
+        QCOMPARE(montrees(*s), lecture(apres.date(), apres.time()));
+    }
+
+    // Given less room than its wheels ask for, the spinner narrows them to fit,
+    // and a finger still turns them.
+    void placeReduite()
+    {
+        auto s = scene(QStringLiteral("dateAndTime"));
+        QVERIFY(s);
+        s->ds->setSelectedDate(dt(2015, 9, 30, 10, 0));
+        const qreal largeur = s->ds->implicitWidth() * 0.6;
+        s->ds->setWidth(largeur);
+        s->window.grabWindow();
+        for (const char *nom : {"roueJour", "roueMois", "roueAnnee", "roueHeure", "roueMinute"}) {
+            QQuickItem *r = s->roue(QString::fromLatin1(nom));
+            const QRectF dans = r->mapRectToItem(s->ds, QRectF(0, 0, r->width(), r->height()));
+            QVERIFY2(dans.left() >= -0.5 && dans.right() <= largeur + 0.5, nom);
+        }
+        s->taper(QStringLiteral("roueMois"), 1);
+        QCOMPARE(s->ds->date(), QDate(2015, 10, 30));
+        QCOMPARE(montrees(*s), lecture(QDate(2015, 10, 30), QTime(10, 0)));
+    }
+
+    // A disabled spinner keeps its date under the finger and the mouse wheel.
+    void desactive()
+    {
+        auto s = scene(QStringLiteral("dateAndTime"));
+        QVERIFY(s);
+        const QDateTime d = dt(2015, 6, 10, 15, 8);
+        s->ds->setSelectedDate(d);
+        s->ds->setEnabled(false);
+        s->glisser(QStringLiteral("roueHeure"), 2);
+        s->taper(QStringLiteral("roueJour"), 1);
+        s->molette(QStringLiteral("roueMinute"), -120);
+        QCOMPARE(s->ds->selectedDate(), d);
+        QCOMPARE(montrees(*s), lecture(d.date(), d.time()));
+    }
+
+    // A date set from outside shows at once on every wheel, the day wheel too
+    // when the month's length changes.
+    void placementImmediat()
+    {
+        auto s = scene(QStringLiteral("dateAndTime"));
+        QVERIFY(s);
+        for (const QDateTime &d : {dt(2015, 1, 31, 0, 5), dt(2015, 2, 15, 23, 59), dt(2015, 3, 31, 7, 0),
+                                   dt(2016, 2, 29, 12, 30), dt(2015, 4, 1, 0, 0)}) {
+            s->ds->setSelectedDate(d);
+            QCOMPARE(montrees(*s), lecture(d.date(), d.time()));
+        }
+        s->ds->tournerMois(1); // 1 April to 1 February
+        QCOMPARE(montrees(*s), lecture(QDate(2015, 2, 1), QTime(0, 0)));
+    }
+
+    // The hours that the local clocks skip are held like any other, from a
+    // set date or from the wheels.
+    void heuresSautees_data()
+    {
+        QTest::addColumn<QDate>("jour");
+        QTest::addColumn<QTime>("heure");
+        pourChaqueMinuteSautee([](const QByteArray &nom, const QDate &jour, const QTime &heure) {
+            QTest::newRow(nom.constData()) << jour << heure;
+        });
+    }
+
+    void heuresSautees()
+    {
+        QFETCH(QDate, jour);
+        QFETCH(QTime, heure);
+        KORVANE_MINUTE_SAUTEE(jour, heure);
+        const QDateTime saute(jour, heure);
+
+        auto s = scene(QStringLiteral("dateAndTime"));
+        QVERIFY(s);
+        // Set as a date-time, or as a date and a time.
+        s->ds->setSelectedDate(saute);
+        QCOMPARE(s->ds->date(), jour);
+        QCOMPARE(s->ds->heure(), heure);
+        QCOMPARE(s->ds->selectedDate().date(), jour);
+        QCOMPARE(s->ds->selectedDate().time(), heure);
+        QCOMPARE(montrees(*s), lecture(jour, heure));
+        s->ds->setDateEtHeure(jour.addDays(1), QTime(12, 0));
+        s->ds->setDateEtHeure(jour, heure);
+        QCOMPARE(s->ds->selectedDate().time(), heure);
+        QCOMPARE(montrees(*s), lecture(jour, heure));
+
+        // Turned onto it: from the same minute a day later, then from an hour before.
+        s->ds->setDateEtHeure(jour.addDays(1), heure);
+        s->glisser(QStringLiteral("roueJour"), -1);
+        QCOMPARE(s->ds->date(), jour);
+        QCOMPARE(s->ds->heure(), heure);
+        const QTime avant = heure.addSecs(-3600);
+        s->ds->setDateEtHeure(heure.hour() == 0 ? jour.addDays(-1) : jour, avant);
+        if (heure.hour() == 0)
+            s->glisser(QStringLiteral("roueJour"), 1);
+        s->taper(QStringLiteral("roueHeure"), 1);
+        QCOMPARE(s->ds->date(), jour);
+        QCOMPARE(s->ds->heure(), heure);
+        QCOMPARE(montrees(*s), lecture(jour, heure));
+        QTest::qWait(100);
+        QCOMPARE(s->ds->heure(), heure);
+    }
+
+    // A date-time of another zone is taken in local time.
+    void autreZone()
+    {
+        DateSpinner ds;
+        const QDateTime utc(QDate(2015, 6, 10), QTime(23, 30), Qt::UTC);
+        ds.setSelectedDate(utc);
+        QCOMPARE(ds.date(), utc.toLocalTime().date());
+        QCOMPARE(ds.heure(), utc.toLocalTime().time());
+    }
+
     void mise_en_page()
     {
         QQmlEngine engine;
@@ -178,9 +401,12 @@ private slots:
         QCOMPARE(roue("roueHeure")->property("currentIndex").toInt(), 0);
         QCOMPARE(roue("roueMinute")->property("currentIndex").toInt(), 5);
 
-        // A wheel that comes to rest reports to the spinner.
+        // A wheel that a finger turns reports to the spinner: a tap on the row above.
         QSignalSpy changes(ds, &DateSpinner::change);
-        QVERIFY(QMetaObject::invokeMethod(roue("roueMois"), "tournee", Q_ARG(int, 1)));
+        QQuickItem *mois = roue("roueMois");
+        window.grabWindow(); // the row laid out again for the wheels now shown
+        QTest::mouseClick(&window, Qt::LeftButton, Qt::NoModifier,
+                          mois->mapToScene(QPointF(mois->width() / 2, mois->height() * 0.3)).toPoint());
         QCOMPARE(ds->selectedDate(), dt(2015, 2, 28, 0, 5));
         QCOMPARE(changes.count(), 1);
         QCOMPARE(roue("roueJour")->property("count").toInt(), 28);

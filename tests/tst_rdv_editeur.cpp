@@ -1,4 +1,6 @@
 #include "ApplicationDeTest.h"
+#include "HeuresSautees.h"
+#include "Roues.h"
 
 #include "bo/AfficherNativeDialogs.h"
 #include "bo/RendezVous.h"
@@ -92,6 +94,14 @@ private slots:
     void captures_data();
     void captures();
 
+    // The date and time wheels, turned and read as the user does.
+    void rouesPuisSauvegarde_data();
+    void rouesPuisSauvegarde();
+    void heureSauteeOuverte_data();
+    void heureSauteeOuverte();
+    void routeDesRoues_data();
+    void routeDesRoues();
+
 private:
     void demarrer(bool tablette, const QString &fixtures = PATIENTS + ETABLISSEMENTS);
     Editeur *ouvrir(std::shared_ptr<dao::RendezVous> record = {});
@@ -109,6 +119,8 @@ private:
     QList<platform::Alerte *> alertes() const;
     platform::Alerte *seuleAlerte();
     void repondre(int bouton);
+    QQuickItem *roue(const QString &spinnerId, const QString &nom);
+    void gestesSurLesRoues(const QString &gestes);
 
     std::unique_ptr<ApplicationDeTest> m_app;
     bool m_tablette = false;
@@ -1140,6 +1152,198 @@ void TstRdvEditeur::captures()
     QQuickItem *dernier = ctl(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
     const qreal bas = dernier->mapToScene(QPointF(0, dernier->height())).y();
     QVERIFY2(bas <= m_app->fenetre()->height() - 76, qPrintable(QString::number(bas)));
+}
+
+// ---------------------------------------------------------------- the wheels
+
+QQuickItem *TstRdvEditeur::roue(const QString &spinnerId, const QString &nom)
+{
+    gui::DateSpinner *ds = spinner(spinnerId);
+    return ds ? ds->findChild<QQuickItem *>(nom) : nullptr;
+}
+
+// Gestures separated by blanks: "dsRDVHeure/roueHeure:g3" drags three rows,
+// ":t-1" taps the row above, ":m-120" turns the mouse wheel one notch towards
+// oneself; "p300" waits 300 ms.
+void TstRdvEditeur::gestesSurLesRoues(const QString &gestes)
+{
+    for (const QString &g : gestes.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (g.startsWith(QLatin1Char('p'))) {
+            QTest::qWait(g.mid(1).toInt());
+            continue;
+        }
+        const QStringList cible = g.section(QLatin1Char(':'), 0, 0).split(QLatin1Char('/'));
+        const QString geste = g.section(QLatin1Char(':'), 1);
+        QQuickItem *r = roue(cible.value(0), cible.value(1));
+        QVERIFY2(r, qPrintable(g));
+        enVue(spinner(cible.value(0)));
+        const int n = geste.mid(1).toInt();
+        if (geste.startsWith(QLatin1Char('g')))
+            roues::glisser(m_app->fenetre(), r, n);
+        else if (geste.startsWith(QLatin1Char('t')))
+            roues::taper(m_app->fenetre(), r, n);
+        else
+            roues::molette(m_app->fenetre(), r, n);
+    }
+}
+
+void TstRdvEditeur::rouesPuisSauvegarde_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<QString>("stocke"); // empty: a new visit
+    QTest::addColumn<QString>("gestes");
+    QTest::addColumn<QString>("attendu");
+    // Now is 30/04/2015 09:41:27.
+    QTest::newRow("tel, add, hours dragged 09 to 12")
+        << false << QString() << "dsRDVHeure/roueHeure:g3" << "2015-04-30 12:41:00.000";
+    QTest::newRow("tablette, add, taps and the mouse wheel")
+        << true << QString() << "dsRDVDate/roueJour:t-1 dsRDVHeure/roueMinute:m-120 dsRDVHeure/roueMinute:t2"
+        << "2015-04-29 09:44:00.000";
+    QTest::newRow("tel, modify, three one-row drags 0.3 s apart")
+        << false << "2015-05-31 14:30:00.000"
+        << "dsRDVHeure/roueHeure:g1 p300 dsRDVHeure/roueHeure:g1 p300 dsRDVHeure/roueHeure:g1"
+        << "2015-05-31 17:30:00.000";
+    QTest::newRow("tablette, modify, 31 May to April")
+        << true << "2015-05-31 14:30:00.000" << "dsRDVDate/roueMois:t-1" << "2015-04-30 14:30:00.000";
+    QTest::newRow("tel, modify, year and minutes")
+        << false << "2016-02-29 08:15:00.000" << "dsRDVDate/roueAnnee:g-1 dsRDVHeure/roueMinute:g-3"
+        << "2015-02-28 08:12:00.000";
+}
+
+// A save right after the wheels turned stores what they show.
+void TstRdvEditeur::rouesPuisSauvegarde()
+{
+    QFETCH(bool, tablette);
+    QFETCH(QString, stocke);
+    QFETCH(QString, gestes);
+    QFETCH(QString, attendu);
+    demarrer(tablette);
+    qint64 id = 0;
+    if (!stocke.isEmpty())
+        id = stocker(QStringLiteral("'%1', 1, 0, 'Soins', 0, 0, '', NULL, 0, 0, 0").arg(stocke));
+    Editeur *e = ouvrir(id ? lireRdv(id) : nullptr);
+    QVERIFY(e);
+    if (!id)
+        choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Jean Dupont"));
+    gestesSurLesRoues(gestes);
+    const QDateTime voulu = dao::valeurs::lireDateHeure(attendu);
+    QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVDate"))), roues::lecture(voulu.date(), QTime()));
+    QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVHeure"))), roues::lecture(QDate(), voulu.time()));
+    taper(QStringLiteral("btnModifier"));
+
+    if (!id) {
+        QTRY_VERIFY(!editeur());
+        id = m_app->base().valeur(QStringLiteral("SELECT max(id) FROM RDVMEDICAUX")).toLongLong();
+    } else {
+        QCOMPARE(e->title().section(QLatin1Char('\n'), 0, 0),
+                 voulu.toString(QStringLiteral("dd/MM/yy 'à' HH:mm")));
+    }
+    QCOMPARE(seuleAlerte()->titre(), !stocke.isEmpty() ? QStringLiteral("Modification") : QStringLiteral("Ajout"));
+    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id), attendu);
+}
+
+void TstRdvEditeur::heureSauteeOuverte_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<QDate>("jour");
+    QTest::addColumn<QTime>("heure");
+    pourChaqueMinuteSautee([](const QByteArray &nom, const QDate &jour, const QTime &heure) {
+        for (bool tablette : {false, true})
+            QTest::addRow("%s, %s", tablette ? "tablette" : "tel", nom.constData()) << tablette << jour << heure;
+    });
+}
+
+// A visit stored at a time the clocks skip opens on its own date and time,
+// an unchanged save keeps its text, and the wheels turned onto such a time store it.
+void TstRdvEditeur::heureSauteeOuverte()
+{
+    QFETCH(bool, tablette);
+    QFETCH(QDate, jour);
+    QFETCH(QTime, heure);
+    KORVANE_MINUTE_SAUTEE(jour, heure);
+    const QString texte = jour.toString(QStringLiteral("yyyy-MM-dd ")) + heure.toString(QStringLiteral("HH:mm"))
+        + QStringLiteral(":00.000");
+    const QString titre = jour.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" à ")
+        + heure.toString(QStringLiteral("HH:mm"));
+    demarrer(tablette);
+    const qint64 id = stocker(QStringLiteral("'%1', 1, 0, 'Soins', 0, 0, '', NULL, 0, 0, 0").arg(texte));
+    Editeur *e = ouvrir(lireRdv(id));
+    QVERIFY(e);
+    QCOMPARE(e->title().section(QLatin1Char('\n'), 0, 0), titre);
+    QCOMPARE(spinner(QStringLiteral("dsRDVDate"))->date(), jour);
+    QCOMPARE(spinner(QStringLiteral("dsRDVHeure"))->heure(), heure);
+    QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVDate"))), roues::lecture(jour, QTime()));
+    QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVHeure"))), roues::lecture(QDate(), heure));
+    taper(QStringLiteral("btnModifier"));
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
+    repondre(0);
+    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id), texte);
+    QCOMPARE(e->title().section(QLatin1Char('\n'), 0, 0), titre);
+
+    // From the same time a day away, the day wheel turned onto the day of the jump.
+    const bool veille = jour.day() > 1;
+    const QDate autre = jour.addDays(veille ? -1 : 1);
+    m_app.reset();
+    demarrer(tablette);
+    const qint64 id2 = stocker(QStringLiteral("'%1 %2:00.000', 2, 0, '', 0, 0, '', NULL, 0, 0, 0")
+                                   .arg(autre.toString(QStringLiteral("yyyy-MM-dd")), heure.toString(QStringLiteral("HH:mm"))));
+    e = ouvrir(lireRdv(id2));
+    QVERIFY(e);
+    gestesSurLesRoues(QStringLiteral("dsRDVDate/roueJour:") + (veille ? "g1" : "g-1"));
+    QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVDate"))), roues::lecture(jour, QTime()));
+    taper(QStringLiteral("btnModifier"));
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
+    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id2), texte);
+    QCOMPARE(e->title().section(QLatin1Char('\n'), 0, 0), titre);
+}
+
+void TstRdvEditeur::routeDesRoues_data()
+{
+    route_data();
+}
+
+// Add a visit, turn its wheels, save at once, reopen it from its row, save it
+// unchanged: what was shown is what stays.
+void TstRdvEditeur::routeDesRoues()
+{
+    QFETCH(bool, tablette);
+    demarrer(tablette);
+    const QDate jour = m_app->app().configuration()->RDVJourSelection().date();
+    Editeur::maintenant = [jour] { return QDateTime(jour, QTime(10, 30, 12)); };
+    taper(QStringLiteral("btnAjouterRendezVous"));
+    QTRY_VERIFY(editeur());
+    choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Claire Martin"));
+    gestesSurLesRoues(QStringLiteral("dsRDVHeure/roueHeure:g2 dsRDVHeure/roueMinute:t1 dsRDVHeure/roueMinute:m-120"));
+    QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVHeure"))), roues::lecture(QDate(), QTime(12, 32)));
+    taper(QStringLiteral("btnModifier"));
+    QTRY_VERIFY(qobject_cast<views::RendezVousView *>(m_app->app().navigator()->activeView()));
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été ajouté !"));
+    repondre(0);
+    const qint64 id = m_app->base().valeur(QStringLiteral("SELECT id FROM RDVMEDICAUX")).toLongLong();
+    const QString texte = jour.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 12:32:00.000");
+    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id), texte);
+
+    // Its row, in the list's visual tree.
+    QQuickItem *ligne = nullptr;
+    auto trouver = [&] {
+        QList<QQuickItem *> file{ctl(QStringLiteral("listRendezVous"))};
+        while (!file.isEmpty() && !ligne) {
+            QQuickItem *i = file.takeFirst();
+            if (i && i->isVisible() && i->objectName() == QLatin1String("taLabelCorps"))
+                ligne = i;
+            else if (i && i->isVisible())
+                file << i->childItems();
+        }
+        return ligne != nullptr;
+    };
+    QTRY_VERIFY(trouver());
+    m_app->taper(ligne);
+    QTRY_VERIFY(editeur());
+    QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVDate"))), roues::lecture(jour, QTime()));
+    QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVHeure"))), roues::lecture(QDate(), QTime(12, 32)));
+    taper(QStringLiteral("btnModifier"));
+    QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
+    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id), texte);
 }
 
 QTEST_MAIN(TstRdvEditeur)

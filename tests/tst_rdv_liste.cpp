@@ -1,4 +1,6 @@
 #include "ApplicationDeTest.h"
+#include "HeuresSautees.h"
+#include "Roues.h"
 
 #include "dao/ConfigurationAppli.h"
 #include "dao/RendezVous.h"
@@ -164,6 +166,15 @@ private slots:
     void ouvertures();
     void erreurDeBase_data();
     void erreurDeBase();
+
+    // The precise-date picker's wheels.
+    void datePreciseRoues_data();
+    void datePreciseRoues();
+    void datePreciseHeureSautee_data();
+    void datePreciseHeureSautee();
+
+private:
+    gui::DateSpinner *spinnerDuChoix();
 };
 
 void TstRdvListe::navigateur_data()
@@ -739,6 +750,91 @@ void TstRdvListe::erreurDeBase()
     QCOMPARE(libelles(), (QStringList{"02/04/2025", "03/04/2025", "04/04/2025"}));
     t().taper(QStringLiteral("btnSelectionDateMoins"));
     QCOMPARE(ids(), (QList<qint64>{a, b}));
+}
+
+gui::DateSpinner *TstRdvListe::spinnerDuChoix()
+{
+    auto *picker = qobject_cast<views::RendezVousSelectionDatePrecise *>(t().app().navigator()->activeView());
+    return picker ? picker->objet<gui::DateSpinner>(QStringLiteral("dsDateSelection")) : nullptr;
+}
+
+void TstRdvListe::datePreciseRoues_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<QString>("roue");
+    QTest::addColumn<QString>("geste");
+    QTest::addColumn<QString>("jour");
+    lesDeuxEnsembles("month tapped", [](QTestData &d) { d << "roueMois" << "t-1" << "29/10/2025"; });
+    lesDeuxEnsembles("month dragged", [](QTestData &d) { d << "roueMois" << "g-1" << "29/10/2025"; });
+    lesDeuxEnsembles("mouse wheel", [](QTestData &d) { d << "roueMois" << "m120" << "29/10/2025"; });
+    lesDeuxEnsembles("day round the wheel", [](QTestData &d) { d << "roueJour" << "g2" << "01/11/2025"; });
+    lesDeuxEnsembles("year", [](QTestData &d) { d << "roueAnnee" << "t1" << "29/11/2026"; });
+}
+
+// Validating right after a wheel turned opens the list on the day the wheels show.
+void TstRdvListe::datePreciseRoues()
+{
+    QFETCH(bool, tablette);
+    QFETCH(QString, roue);
+    QFETCH(QString, geste);
+    QFETCH(QString, jour);
+    demarrer(tablette);
+    ouvrirSur(QStringLiteral("jour"), 1, dt(2025, 11, 29));
+    t().taper(QStringLiteral("btnSelectionDatePrecise"));
+    gui::DateSpinner *ds = spinnerDuChoix();
+    QVERIFY(ds);
+    QCOMPARE(roues::montrees(ds), roues::lecture(QDate(2025, 11, 29), QTime()));
+    QQuickItem *r = ds->findChild<QQuickItem *>(roue);
+    QVERIFY(r);
+    QTRY_VERIFY(r->height() > 0);
+    const int n = geste.mid(1).toInt();
+    if (geste.startsWith(QLatin1Char('t')))
+        roues::taper(t().fenetre(), r, n);
+    else if (geste.startsWith(QLatin1Char('g')))
+        roues::glisser(t().fenetre(), r, n);
+    else
+        roues::molette(t().fenetre(), r, n);
+    const QDate voulu = QDate::fromString(jour, QStringLiteral("dd/MM/yyyy"));
+    QCOMPARE(roues::montrees(ds), roues::lecture(voulu, QTime()));
+    t().taper(QStringLiteral("btnDateSelection"));
+    QVERIFY(ecran());
+    QCOMPARE(libelles().value(1), jour);
+    QCOMPARE(config()->RDVJourSelection().date(), voulu);
+}
+
+void TstRdvListe::datePreciseHeureSautee_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<QDate>("jour");
+    QTest::addColumn<QTime>("heure");
+    pourChaqueMinuteSautee([](const QByteArray &nom, const QDate &jour, const QTime &heure) {
+        lesDeuxEnsembles(nom.constData(), [&](QTestData &d) { d << jour << heure; });
+    });
+}
+
+// From a day whose reference time the clocks skip, the picker shows that day
+// and validates it.
+void TstRdvListe::datePreciseHeureSautee()
+{
+    QFETCH(bool, tablette);
+    QFETCH(QDate, jour);
+    QFETCH(QTime, heure);
+    KORVANE_MINUTE_SAUTEE(jour, heure);
+    const QString texte = jour.toString(QStringLiteral("dd/MM/yyyy"));
+    demarrer(tablette);
+    ouvrirSur(QStringLiteral("jour"), 1, QDateTime(jour, heure));
+    QCOMPARE(libelles().value(1), texte);
+    t().taper(QStringLiteral("btnSelectionDatePrecise"));
+    gui::DateSpinner *ds = spinnerDuChoix();
+    QVERIFY(ds);
+    QCOMPARE(ds->date(), jour);
+    QCOMPARE(ds->heure(), heure);
+    QCOMPARE(roues::montrees(ds), roues::lecture(jour, QTime()));
+    t().taper(QStringLiteral("btnDateSelection"));
+    QVERIFY(ecran());
+    QCOMPARE(libelles().value(1), texte);
+    QCOMPARE(config()->RDVJourSelection().date(), jour);
+    QCOMPARE(config()->RDVJourSelection().time(), heure);
 }
 
 QTEST_MAIN(TstRdvListe)

@@ -135,23 +135,22 @@ void RendezVousAjouterModifierView::view_creationCompleteHandler()
     else
         onChampsHonorairesInactif();
 
+    // The spinners hold the record's wall-clock date and time as they stand,
+    // also a time that the clocks skip.
     const QDateTime now = maintenant();
-    // Record dates are placed at noon: no clock change happens then.
-    const QTime midi(12, 0);
     const QDate jourRdv(r->dateHeureAnnee().toInt(), r->dateHeureMois().toInt(), r->dateHeureJour().toInt());
     if (gui::DateSpinner *ds = spinner("dsRDVDate")) {
         ds->setLocale(LOCALE);
         ds->setDisplayMode(QStringLiteral("date"));
-        ds->setSelectedDate(r->dateHeureJour().isEmpty() ? now : QDateTime(jourRdv, midi));
+        ds->setDateEtHeure(r->dateHeureJour().isEmpty() ? now.date() : jourRdv, QTime(0, 0));
     }
     if (gui::DateSpinner *ds = spinner("dsRDVHeure")) {
         ds->setDisplayMode(QStringLiteral("time"));
         ds->setLocale(LOCALE);
         if (r->dateHeureHeures().isEmpty())
-            ds->setSelectedDate(now);
+            ds->setDateEtHeure(now.date(), now.time());
         else
-            ds->setSelectedDate(
-                QDateTime(jourRdv, QTime(r->dateHeureHeures().toInt(), r->dateHeureMinutes().toInt())));
+            ds->setDateEtHeure(jourRdv, QTime(r->dateHeureHeures().toInt(), r->dateHeureMinutes().toInt()));
     }
     gui::DateSpinner *dsEncaissement = spinner("dsDateEncaissement");
     if (dsEncaissement)
@@ -202,12 +201,11 @@ void RendezVousAjouterModifierView::view_creationCompleteHandler()
 
     if (dsEncaissement) {
         if (r->honorDateEncaisJour().isEmpty())
-            dsEncaissement->setSelectedDate(now);
+            dsEncaissement->setDateEtHeure(now.date(), QTime(0, 0));
         else
-            dsEncaissement->setSelectedDate(QDateTime(QDate(r->honorDateEncaisAnnee().toInt(),
-                                                            r->honorDateEncaisMois().toInt(),
-                                                            r->honorDateEncaisJour().toInt()),
-                                                      midi));
+            dsEncaissement->setDateEtHeure(QDate(r->honorDateEncaisAnnee().toInt(), r->honorDateEncaisMois().toInt(),
+                                                 r->honorDateEncaisJour().toInt()),
+                                           QTime(0, 0));
     }
 
     attacherLibelles();
@@ -424,15 +422,17 @@ void RendezVousAjouterModifierView::modifierRDV()
     if (!dsDate || !dsHeure || !dsEncaissement || !moyens)
         return;
 
-    const QTime t = dsHeure->selectedDate().time();
-    const QDateTime dateHeure(dsDate->selectedDate().date(), QTime(t.hour(), t.minute()));
+    // The wall-clock date and time on the wheels, also where the clocks skip
+    // them (the binder writes the fields as they stand).
+    const QTime t = dsHeure->heure();
+    const QDateTime dateHeure(dsDate->date(), QTime(t.hour(), t.minute()));
     const QVariant idPatient = idChoisi(picker("multiselectPatients"));
     const bool statutFait = champ("tgbStatutFait")->property("checked").toBool();
     const QString description = texteSaisi("taDescription");
     const QVariant idTypePathologie = idChoisi(picker("multiselectTypesPathologies"));
     const QVariant idEtablissement = idChoisi(picker("multiselectEtablissements"));
     const QString montant = texteSaisi("tiMontantHonoraires");
-    const QVariant encaissement = dsEncaissement->isEnabled() ? QVariant(dsEncaissement->selectedDate().date())
+    const QVariant encaissement = dsEncaissement->isEnabled() ? QVariant(dsEncaissement->date())
                                                               : QVariant();
     const bool paye = champ("tgbHonorairesStatutPaye")->property("checked").toBool();
     const QVariant moyen = moyens->isEnabled() ? idChoisi(moyens) : QVariant(0);
