@@ -14,6 +14,7 @@
 #include "platform/Appareil.h"
 #include "platform/ExtensionPublicite.h"
 #include "platform/OuvreurAdresses.h"
+#include "platform/RepertoireContacts.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
 #include "views/RendezVousView.h"
@@ -46,6 +47,8 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
         platform::ExtensionPublicite::installer(options.publicite);
     if (options.ouvreur)
         platform::OuvreurAdresses::installer(options.ouvreur);
+    if (options.repertoire)
+        platform::RepertoireContacts::installer(options.repertoire);
     gui::enregistrerTypesQml();
     m_navigator = new gui::ViewNavigator(m_engine.get(), this);
 }
@@ -70,6 +73,10 @@ KorvaneRizirira::~KorvaneRizirira()
     if (m_options.ouvreur) {
         platform::OuvreurAdresses::installer(nullptr);
         delete m_options.ouvreur;
+    }
+    if (m_options.repertoire) {
+        platform::RepertoireContacts::installer(nullptr);
+        delete m_options.repertoire;
     }
     if (m_options.appareil) {
         platform::Appareil::installer(nullptr);
@@ -189,7 +196,7 @@ void KorvaneRizirira::preinitializeHandler()
     capabilities_w = quint32(ecran.width());
     capabilities_h = quint32(ecran.height());
     adapterMenuOrientation();
-    acContacts = QVariantList();
+    acContacts.clear();
     if (acConfigurationAppli.isEmpty()) {
         if (!m_options.fichierDb.isEmpty())
             dao::Database::setFichier(m_options.fichierDb);
@@ -367,6 +374,10 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     const int iDb = args.indexOf(QStringLiteral("--db"));
     if (iDb >= 0 && iDb + 1 < args.size())
         options.fichierDb = args.at(iDb + 1);
+    // --repertoire DIR: the folder of vCard files read as the address book.
+    const int iRep = args.indexOf(QStringLiteral("--repertoire"));
+    if (iRep >= 0 && iRep + 1 < args.size())
+        options.repertoire = new platform::RepertoireContacts(args.at(iRep + 1));
 
     KorvaneRizirira application(options);
     application.demarrer();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bo/ContactDuRepertoire.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -25,6 +27,7 @@ class Appareil;
 class AlerteNative;
 class ExtensionPublicite;
 class OuvreurAdresses;
+class RepertoireContacts;
 }
 
 // The application object: starts the system, owns the view navigator and
@@ -37,6 +40,7 @@ struct OptionsApplication
     platform::AlerteNative *alertes = nullptr;
     platform::ExtensionPublicite *publicite = nullptr;
     platform::OuvreurAdresses *ouvreur = nullptr;
+    platform::RepertoireContacts *repertoire = nullptr;
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };
@@ -90,8 +94,8 @@ public:
     QList<std::shared_ptr<dao::ConfigurationAppli>> acConfigurationAppli;
     double vRDVTriValeur = -1;
     bool flagBackKeyPressed = false;
-    QVariantList acContacts;
-    std::optional<QVariantList> acContactsSelectionnes;
+    bo::ContactsDuRepertoireListe acContacts;
+    std::optional<bo::ContactsSelectionnes> acContactsSelectionnes;
     qint32 intAcContactsTaille = 0;
     qint32 vTypeContact = 0;
     quint32 capabilities_dpi = 0;
