@@ -10,7 +10,7 @@ Item {
     objectName: "ContactsDuRepertoireView"
     required property QtObject view
     required property Component composantLigne
-    property real taillePolice: 17 * app.dp
+    property real taillePolice: 15 * app.dp
     // Width of the copy button; 0: the whole width.
     property real largeurBouton: 0
     anchors.fill: parent

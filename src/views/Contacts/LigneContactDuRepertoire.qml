@@ -25,10 +25,25 @@ Item {
         y: 6 * app.dp
         width: 48 * app.dp
         height: 48 * app.dp
-        indicator.width: 28 * app.dp
-        indicator.height: 28 * app.dp
-        indicator.x: (width - indicator.width) / 2
-        indicator.y: (height - indicator.height) / 2
+        indicator: Rectangle {
+            x: (chkElementListContact.width - width) / 2
+            y: (chkElementListContact.height - height) / 2
+            width: 28 * app.dp
+            height: 28 * app.dp
+            radius: 3 * app.dp
+            color: chkElementListContact.down ? "#DDE7F0" : "#FFFFFF"
+            border.color: chkElementListContact.checked ? "#1F4E79" : "#8A98A6"
+            border.width: Math.max(1, 2 * app.dp)
+            Text {
+                anchors.centerIn: parent
+                visible: chkElementListContact.checked
+                text: "\u2713"
+                textFormat: Text.PlainText
+                font.pixelSize: 22 * app.dp
+                font.bold: true
+                color: "#1F4E79"
+            }
+        }
         onClicked: if (irListContactsDuRepertoire.ligne) irListContactsDuRepertoire.ligne.onClickChkElementListContact()
     }
 

@@ -14,6 +14,24 @@ RadioButton {
     height: Math.max(48 * app.dp, implicitHeight)
     text: email
     font.pixelSize: taillePolice - 1 * app.dp
+    indicator: Rectangle {
+        x: radio.leftPadding
+        y: (radio.height - height) / 2
+        width: 22 * app.dp
+        height: width
+        radius: width / 2
+        color: "#FFFFFF"
+        border.color: radio.checked ? "#1F4E79" : "#8A98A6"
+        border.width: Math.max(1, 2 * app.dp)
+        Rectangle {
+            anchors.centerIn: parent
+            width: 12 * app.dp
+            height: width
+            radius: width / 2
+            color: "#1F4E79"
+            visible: radio.checked
+        }
+    }
     contentItem: Text {
         leftPadding: radio.indicator.width + radio.spacing
         text: radio.text

@@ -5,6 +5,6 @@ import "../../views/Contacts"
 EcranContactsDuRepertoire {
     id: ecran
     composantLigne: Qt.createComponent("irListContactsDuRepertoire.qml", Component.PreferSynchronous, ecran)
-    taillePolice: 19 * app.dp
+    taillePolice: 16 * app.dp
     largeurBouton: 380 * app.dp
 }
