@@ -1,11 +1,13 @@
 #include "ApplicationDeTest.h"
 
 #include "gui/ViewNavigator.h"
+#include "views/Contacts/ContactsDuRepertoireView.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
 #include "views/GeolocaliserView.h"
 #include "views/RendezVousAjouterModifierView.h"
 #include "views/RendezVousView.h"
+#include "views_tablettes/Contacts/ContactsDuRepertoireView.h"
 #include "views_tablettes/ContactsView.h"
 #include "views_tablettes/EditerConfigurationAppliView.h"
 #include "views_tablettes/GeolocaliserView.h"
@@ -61,6 +63,8 @@ void TstQmlLayouts::chaqueEcran_data()
     ajouter(true, views_tablettes::EditerConfigurationAppliView::classeVue());
     ajouter(true, views_tablettes::RendezVousAjouterModifierView::classeVue());
     ajouter(true, views_tablettes::GeolocaliserView::classeVue());
+    ajouter(false, views::Contacts::ContactsDuRepertoireView::classeVue());
+    ajouter(true, views_tablettes::Contacts::ContactsDuRepertoireView::classeVue());
 #ifdef AVEC_DATE_PRECISE
     ajouter(false, views::RendezVousSelectionDatePrecise::classeVue());
     ajouter(true, views_tablettes::RendezVousSelectionDatePrecise::classeVue());
