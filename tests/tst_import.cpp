@@ -5,6 +5,7 @@
 #include "bo/ContactsDuRepertoire.h"
 #include "dao/DatabaseError.h"
 #include "gui/Horloge.h"
+#include "gui/LignesDeListe.h"
 #include "gui/ListeObjets.h"
 #include "gui/ViewNavigator.h"
 #include "platform/AlerteNative.h"
@@ -496,16 +497,7 @@ void capturer(ApplicationDeTest &a, const QString &nom)
 
 QQuickItem *dans(QQuickItem *racine, const QString &id)
 {
-    if (!racine)
-        return nullptr;
-    QList<QQuickItem *> file{racine};
-    while (!file.isEmpty()) {
-        QQuickItem *i = file.takeFirst();
-        if (i->objectName() == id)
-            return i;
-        file << i->childItems();
-    }
-    return nullptr;
+    return gui::itemNomme(racine, id);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "bo/DateUtils.h"
 #include "dao/ConfigurationAppli.h"
 #include "dao/Valeurs.h"
+#include "gui/LignesDeListe.h"
 #include "gui/ListeObjets.h"
 #include "gui/ViewNavigator.h"
 #include "views/RendezVousAjouterModifierView.h"
@@ -84,15 +85,7 @@ irListRendezVous *RendezVousView::nouvelleLigne()
 
 QObject *RendezVousView::creerLigne(QQuickItem *item)
 {
-    irListRendezVous *ligne = nullptr;
-    gui::garde([&] {
-        ligne = nouvelleLigne();
-        ligne->ecran = this;
-        ligne->item = item;
-        ligne->setParent(item);
-        QQmlEngine::setObjectOwnership(ligne, QQmlEngine::CppOwnership);
-    });
-    return ligne;
+    return gui::creerLigneDe(this, item, [this] { return nouvelleLigne(); });
 }
 
 void RendezVousView::view_preinitializeHandler()

@@ -3,6 +3,7 @@
 #include "KorvaneRizirira.h"
 #include "bo/AfficherNativeDialogs.h"
 #include "bo/ContactsDuRepertoire.h"
+#include "gui/LignesDeListe.h"
 #include "gui/ListeObjets.h"
 #include "gui/ViewNavigator.h"
 #include "views/Contacts/irListContactsDuRepertoire.h"
@@ -34,15 +35,7 @@ irListContactsDuRepertoire *ContactsDuRepertoireView::nouvelleLigne()
 
 QObject *ContactsDuRepertoireView::creerLigne(QQuickItem *item)
 {
-    irListContactsDuRepertoire *ligne = nullptr;
-    gui::garde([&] {
-        ligne = nouvelleLigne();
-        ligne->ecran = this;
-        ligne->item = item;
-        ligne->setParent(item);
-        QQmlEngine::setObjectOwnership(ligne, QQmlEngine::CppOwnership);
-    });
-    return ligne;
+    return gui::creerLigneDe(this, item, [this] { return nouvelleLigne(); });
 }
 
 int ContactsDuRepertoireView::typeContact() const

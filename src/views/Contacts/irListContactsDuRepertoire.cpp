@@ -2,6 +2,7 @@
 
 #include "bo/ContactsDuRepertoire.h"
 #include "gui/Garde.h"
+#include "gui/LignesDeListe.h"
 #include "views/Contacts/ContactsDuRepertoireView.h"
 #include "dao/RendezVous.h"
 #include "views/irListRendezVous.h"
@@ -50,16 +51,7 @@ QString irListContactsDuRepertoire::markup(const bo::ContactDuRepertoire &c)
 
 QQuickItem *irListContactsDuRepertoire::controle(const QString &id) const
 {
-    if (!item)
-        return nullptr;
-    QList<QQuickItem *> file{item.data()};
-    while (!file.isEmpty()) {
-        QQuickItem *i = file.takeFirst();
-        if (i->objectName() == id)
-            return i;
-        file << i->childItems();
-    }
-    return nullptr;
+    return gui::itemNomme(item, id);
 }
 
 QList<QQuickItem *> irListContactsDuRepertoire::radios() const
