@@ -35,6 +35,7 @@ Window {
             id: titreActionBar
             objectName: "titreActionBar"
             text: fenetre.vueActive ? fenetre.vueActive.title : ""
+            textFormat: Text.PlainText
             color: "white"
             // Long titles wrap, then shrink to a floor, before they are cut.
             // The bar's height is fixed in pixels: the title fits in it.
@@ -42,7 +43,6 @@ Window {
             minimumPixelSize: 11
             fontSizeMode: Text.Fit
             font.bold: true
-            textFormat: Text.PlainText
             wrapMode: Text.Wrap
             maximumLineCount: 4
             lineHeight: 0.95

@@ -22,9 +22,6 @@
 #include <QUrlQuery>
 #include <QtTest>
 
-// The web view needs its application attributes before QGuiApplication.
-static const bool g_vueWebPreparee = (platform::preparerVueWeb(), true);
-
 namespace {
 
 const QString CHEMIN_CARTE = QStringLiteral("/korvane/geocoder-afficher.php");

@@ -12,8 +12,10 @@
 #include "platform/RepertoireContacts.h"
 #include "views/Contacts/ContactsDuRepertoireView.h"
 #include "views/Contacts/LancementImportContacts.h"
+#include "views/Contacts/PatientsView.h"
 #include "views/Contacts/irListContactsDuRepertoire.h"
 #include "views_tablettes/Contacts/ContactsDuRepertoireView.h"
+#include "views_tablettes/Contacts/PatientsView.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -141,6 +143,8 @@ private slots:
 
 private:
     void donneesDesEnsembles();
+    // The patient list of the set, over the first screen.
+    views::Contacts::PatientsView *ouvrirPatients(ApplicationDeTest &a);
     // Starts the copy from the first screen and moves to the selection screen.
     void ouvrirSelection(ApplicationDeTest &a, Appareil &ap);
     QQuickItem *ligne(ApplicationDeTest &a, const QString &nom);
@@ -441,11 +445,20 @@ void TstImport::fermer(ApplicationDeTest &a, platform::Alerte *alerte)
     QTRY_VERIFY(!p || !alertes().contains(p.data()));
 }
 
+views::Contacts::PatientsView *TstImport::ouvrirPatients(ApplicationDeTest &a)
+{
+    gui::ViewNavigator *nav = a.app().navigator();
+    if (!qobject_cast<views::Contacts::PatientsView *>(nav->activeView()))
+        nav->pushView(a.app().tablette() ? views_tablettes::Contacts::PatientsView::classeVue()
+                                         : views::Contacts::PatientsView::classeVue());
+    return qobject_cast<views::Contacts::PatientsView *>(nav->activeView());
+}
+
 void TstImport::ouvrirSelection(ApplicationDeTest &a, Appareil &ap)
 {
-    gui::View *liste = a.app().navigator()->activeView();
-    auto *lancement = new views::Contacts::LancementImportContacts(liste);
-    lancement->onClickBtnCopierContactsDuRepertoire();
+    gui::View *liste = ouvrirPatients(a);
+    QVERIFY(liste);
+    a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
     QVERIFY(a.controle(QStringLiteral("hgSpinnerBitmap")));
     // The read is done; the selection screen comes at the first tick.
     ap.horloge.avancer(999);
@@ -515,12 +528,14 @@ void TstImport::routeImport()
     ApplicationDeTest a(ecran, dpi);
     const bool tablette = ecran.width() >= 800;
 
-    gui::View *liste = a.app().navigator()->activeView();
-    auto *lancement = new views::Contacts::LancementImportContacts(liste);
-    lancement->onClickBtnCopierContactsDuRepertoire();
+    views::Contacts::PatientsView *liste = ouvrirPatients(a);
+    QVERIFY(liste);
+    QCOMPARE(liste->lignes->count(), 0);
+    a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
     QCOMPARE(liste->item()->findChildren<QQuickItem *>(QStringLiteral("hgSpinnerBitmap")).size(), 1);
+    QVERIFY(liste->lancementImport->enAttente());
     // A second tap while the read waits for its poll is ignored.
-    lancement->onClickBtnCopierContactsDuRepertoire();
+    a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
     QCOMPARE(liste->item()->findChildren<QQuickItem *>(QStringLiteral("hgSpinnerBitmap")).size(), 1);
     QCOMPARE(a.app().intAcContactsTaille, 6);
     QCOMPARE(noms(a.app().acContacts),
@@ -552,8 +567,14 @@ void TstImport::routeImport()
     QCOMPARE(resultat->titre(), QStringLiteral("Résultat"));
     QCOMPARE(resultat->message(), QStringLiteral("2 contacts ont été copiés dans l'application.\n"));
     fermer(a, resultat);
-    // Back on the screen below, with the patients in the table.
-    QTRY_COMPARE(a.app().navigator()->length(), 1);
+    // Back on a patient list built anew, which shows them.
+    QTRY_COMPARE(a.app().navigator()->length(), 2);
+    liste = qobject_cast<views::Contacts::PatientsView *>(a.app().navigator()->activeView());
+    QVERIFY(liste);
+    QCOMPARE(liste->lignes->count(), 2);
+    QCOMPARE(liste->lignes->at(0)->property("prenom"), QVariant(QStringLiteral("Jean-Marc")));
+    QCOMPARE(liste->lignes->at(1)->property("nom"), QVariant(QStringLiteral("Lévêque")));
+    QVERIFY(!a.controle(QStringLiteral("hgSpinnerBitmap")));
     QCOMPARE(a.base().valeur("SELECT group_concat(prenom || ' ' || nom || ' ' || email, ', ') FROM "
                              "(SELECT * FROM PATIENTS ORDER BY nom)"),
              QStringLiteral("Jean-Marc Dupont-Moretti jm.dupont@travail.example, "
@@ -567,7 +588,7 @@ void TstImport::routeImport()
              QStringLiteral("0 contacts ont été copiés dans l'application.\n1 contact existe déjà dans "
                             "l'application (non copié) : Hélène Lévêque"));
     fermer(a, seuleAlerte());
-    QTRY_COMPARE(a.app().navigator()->length(), 1);
+    QTRY_COMPARE(a.app().navigator()->length(), 2);
     QCOMPARE(a.base().valeur("SELECT count(*) FROM PATIENTS"), QStringLiteral("2"));
 }
 
@@ -583,9 +604,8 @@ void TstImport::carnetAbsentDitPourquoi()
     QTemporaryDir d;
     Appareil ap(d.filePath(QStringLiteral("kpeoplevcard")));
     ApplicationDeTest a(ecran, dpi);
-    gui::View *liste = a.app().navigator()->activeView();
-    auto *lancement = new views::Contacts::LancementImportContacts(liste);
-    lancement->onClickBtnCopierContactsDuRepertoire();
+    views::Contacts::PatientsView *liste = ouvrirPatients(a);
+    a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
     platform::Alerte *alerte = seuleAlerte();
     QCOMPARE(alerte->titre(), QStringLiteral("Erreur"));
     QVERIFY2(alerte->message().startsWith(QStringLiteral("Le répertoire de l'appareil n'a pas pu être lu.")),
@@ -593,12 +613,12 @@ void TstImport::carnetAbsentDitPourquoi()
     QVERIFY(alerte->message().contains(QStringLiteral("n'existe pas")));
     // The wait is over: no busy indicator, no poll, nothing pushed.
     QTRY_VERIFY(liste->item()->findChildren<QQuickItem *>(QStringLiteral("hgSpinnerBitmap")).isEmpty());
-    QVERIFY(!lancement->enAttente());
+    QVERIFY(!liste->lancementImport->enAttente());
     ap.horloge.avancer(5000);
     QCOMPARE(a.app().navigator()->activeView(), liste);
     fermer(a, alerte);
     // The user may try again.
-    lancement->onClickBtnCopierContactsDuRepertoire();
+    a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
     fermer(a, seuleAlerte());
 }
 
@@ -619,16 +639,17 @@ void TstImport::carnetVide()
     QCOMPARE(vide->message(), QStringLiteral("Votre répertoire ne contient aucun contact actuellement !"));
     QCOMPARE(vide->titre(), QStringLiteral("Erreur"));
     fermer(a, vide);
-    QCOMPARE(a.app().navigator()->length(), 2);
+    QCOMPARE(a.app().navigator()->length(), 3);
     a.taper(QStringLiteral("btnValiderCopier"));
     platform::Alerte *attention = seuleAlerte();
     QCOMPARE(attention->message(), QStringLiteral("Veuillez sélectionner un ou plusieurs contacts !"));
     QCOMPARE(attention->titre(), QStringLiteral("Attention"));
     fermer(a, attention);
-    QCOMPARE(a.app().navigator()->length(), 2);
+    QCOMPARE(a.app().navigator()->length(), 3);
     // The back key leaves without copying.
     a.toucheRetour();
-    QTRY_COMPARE(a.app().navigator()->length(), 1);
+    QTRY_COMPARE(a.app().navigator()->length(), 2);
+    QVERIFY(qobject_cast<views::Contacts::PatientsView *>(a.app().navigator()->activeView()));
 }
 
 void TstImport::cochesEtChoixDEmail_data()
@@ -721,7 +742,7 @@ void TstImport::erreurDeCopieDite()
     QVERIFY(alerte->message().endsWith(QStringLiteral("\n\n1 contact a été copié avant l'erreur.")));
     fermer(a, alerte);
     // The screen stays with its selection; the first patient stays in the table.
-    QCOMPARE(a.app().navigator()->length(), 2);
+    QCOMPARE(a.app().navigator()->length(), 3);
     QCOMPARE(a.app().acContactsSelectionnes->size(), 2);
     QCOMPARE(a.base().valeur("SELECT group_concat(prenom) FROM PATIENTS"), QStringLiteral("Bernard"));
 }

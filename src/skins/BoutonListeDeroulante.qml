@@ -55,6 +55,7 @@ Button {
         objectName: "labelDisplay"
         opacity: control.skin.opacity
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: control.skin.styles.color
         horizontalAlignment: Text.AlignLeft
