@@ -773,8 +773,10 @@ void TstImport::captures()
     a.taper(dans(ligne(a, QStringLiteral("Sophie Martin")), QStringLiteral("rbChoix2")));
     capturer(a, QStringLiteral("emails"));
     a.taper(QStringLiteral("btnValiderCopier"));
-    seuleAlerte();
     capturer(a, QStringLiteral("resultat"));
+    fermer(a, seuleAlerte());
+    QTRY_COMPARE(a.app().navigator()->length(), 2);
+    capturer(a, QStringLiteral("patients"));
 }
 
 QTEST_MAIN(TstImport)
