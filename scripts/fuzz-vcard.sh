@@ -1,7 +1,7 @@
 #!/bin/sh
 # Builds the vCard reader's fuzz target with clang (libFuzzer, AddressSanitizer,
 # UndefinedBehaviorSanitizer) into build-fuzz/ and runs it for a set time from
-# the seed cards: scripts/fuzz-vcard.sh [SECONDS] (600 by default).
+# the test fixture's cards: scripts/fuzz-vcard.sh [SECONDS] (600 by default).
 # A finding is written to build-fuzz/crash-* (or leak-*, timeout-*) and the
 # script ends non-zero. Not part of the tests.
 set -e
@@ -18,4 +18,4 @@ cmake --build "$BUILD" -j 4
 mkdir -p "$BUILD/corpus"
 exec "$BUILD/fuzz_vcard" -max_total_time="$DUREE" -max_len=8192 -timeout=10 -rss_limit_mb=2048 \
   -dict=bench/fuzz/vcard.dict -artifact_prefix="$BUILD/" -print_final_stats=1 \
-  "$BUILD/corpus" bench/fuzz/seeds
+  "$BUILD/corpus" tests/fixtures/kpeoplevcard
