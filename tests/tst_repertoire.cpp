@@ -226,6 +226,9 @@ void TstRepertoire::cartesIlliisibles_data()
     QTest::newRow("a card without its end") << a + "BEGIN:VCARD\nFN:X\n" << QStringList{"A"} << 1;
     QTest::newRow("an open quote in a parameter") << a + "BEGIN:VCARD\nFN;X=\"y:X\nEND:VCARD\n"
                                                   << QStringList{"A"} << 1;
+    QTest::newRow("2.1 base64 lines of their own") << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:A\nPHOTO;ENCODING=BASE64;JPEG:\n"
+                                                              "/9j/4AAQSkZJRgABAQ\nAAAQABAAD+2wBD\n\nEND:VCARD\n") + b
+                                                  << QStringList({"A", "B"}) << 0;
     QTest::newRow("lines between cards are ignored") << "texte libre\n" + a + "\n\n" + b
                                                      << QStringList({"A", "B"}) << 0;
 }

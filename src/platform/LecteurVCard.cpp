@@ -385,16 +385,22 @@ Lecture lire(const QByteArray &contenu)
             l += lignes[i++].mid(1);
         return l;
     };
+    // Some 2.1 writers put base64 data (a photo) on lines of their own, until a blank line.
+    bool donneesBase64 = false;
     while (i < n) {
         const QByteArray ligne = suivante();
-        if (ligne.trimmed().isEmpty())
+        if (ligne.trimmed().isEmpty()) {
+            donneesBase64 = false;
             continue;
+        }
         std::optional<Propriete> p = analyser(ligne);
         if (!p) {
-            if (carte)
+            if (carte && !donneesBase64)
                 carte->lisible = false;
             continue;
         }
+        const QByteArray encodage = valeurParametre(*p, "ENCODING").toUpper();
+        donneesBase64 = encodage == "BASE64" || encodage == "B";
         // A quoted-printable value ending in "=" goes on at the next line.
         if (quotedPrintable(*p)) {
             while (p->valeur.endsWith('=')) {
