@@ -12,7 +12,7 @@ PKGS="build-essential cmake pkg-config ca-certificates tzdata locales \
  qt6-5compat-dev qml6-module-qt5compat-graphicaleffects libqt6svg6 \
  qt6-webengine-dev qml6-module-qtwebengine \
  libbenchmark-dev \
- xdg-utils \
+ xdg-utils python3-vobject dbus-daemon \
  xvfb xauth libgl1-mesa-dri libegl1 fonts-dejavu-core"
 missing=""
 for p in $PKGS; do

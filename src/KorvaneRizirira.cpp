@@ -14,6 +14,7 @@
 #include "platform/AlerteNative.h"
 #include "platform/Appareil.h"
 #include "platform/ExtensionPublicite.h"
+#include "platform/FeuilleDePartage.h"
 #include "platform/OuvreurAdresses.h"
 #include "platform/RepertoireContacts.h"
 #include "platform/VueWeb.h"
@@ -51,6 +52,8 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
         platform::OuvreurAdresses::installer(options.ouvreur);
     if (options.repertoire)
         platform::RepertoireContacts::installer(options.repertoire);
+    if (options.partage)
+        platform::FeuilleDePartage::installer(options.partage);
     gui::enregistrerTypesQml();
     m_navigator = new gui::ViewNavigator(m_engine.get(), this);
     // The open view menu takes the back key after alerts (2000) and pickers (1000).
@@ -87,6 +90,10 @@ KorvaneRizirira::~KorvaneRizirira()
     if (m_options.repertoire) {
         platform::RepertoireContacts::installer(nullptr);
         delete m_options.repertoire;
+    }
+    if (m_options.partage) {
+        platform::FeuilleDePartage::installer(nullptr);
+        delete m_options.partage;
     }
     if (m_options.appareil) {
         platform::Appareil::installer(nullptr);
@@ -383,6 +390,7 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     Options options;
     options.appareil = new platform::Appareil(platform::Appareil::lireArguments(args));
+    options.partage = new platform::FeuilleDePartage;
     const int iDb = args.indexOf(QStringLiteral("--db"));
     if (iDb >= 0 && iDb + 1 < args.size())
         options.fichierDb = args.at(iDb + 1);

@@ -26,6 +26,7 @@ namespace platform {
 class Appareil;
 class AlerteNative;
 class ExtensionPublicite;
+class FeuilleDePartage;
 class OuvreurAdresses;
 class RepertoireContacts;
 }
@@ -41,6 +42,7 @@ struct OptionsApplication
     platform::ExtensionPublicite *publicite = nullptr;
     platform::OuvreurAdresses *ouvreur = nullptr;
     platform::RepertoireContacts *repertoire = nullptr;
+    platform::FeuilleDePartage *partage = nullptr;
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };
