@@ -18,6 +18,7 @@
 #include "platform/ExtensionPublicite.h"
 #include "platform/FeuilleDePartage.h"
 #include "platform/OuvreurAdresses.h"
+#include "platform/RepertoireContacts.h"
 #include "platform/VueWeb.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
@@ -56,6 +57,8 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
         platform::ExtensionPublicite::installer(options.publicite);
     if (options.ouvreur)
         platform::OuvreurAdresses::installer(options.ouvreur);
+    if (options.repertoire)
+        platform::RepertoireContacts::installer(options.repertoire);
     if (options.partage)
         platform::FeuilleDePartage::installer(options.partage);
     gui::enregistrerTypesQml();
@@ -92,6 +95,10 @@ KorvaneRizirira::~KorvaneRizirira()
     if (m_options.ouvreur) {
         platform::OuvreurAdresses::installer(nullptr);
         delete m_options.ouvreur;
+    }
+    if (m_options.repertoire) {
+        platform::RepertoireContacts::installer(nullptr);
+        delete m_options.repertoire;
     }
     if (m_options.partage) {
         platform::FeuilleDePartage::installer(nullptr);
@@ -307,7 +314,7 @@ void KorvaneRizirira::preinitializeHandler()
     capabilities_w = quint32(ecran.width());
     capabilities_h = quint32(ecran.height());
     adapterMenuOrientation();
-    acContacts = QVariantList();
+    acContacts.clear();
     if (acConfigurationAppli.isEmpty()) {
         ouvrirFichierDonnees();
         if (acConfigurationAppli.isEmpty()) {
@@ -484,6 +491,10 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     const int iDb = args.indexOf(QStringLiteral("--db"));
     if (iDb >= 0 && iDb + 1 < args.size())
         options.fichierDb = args.at(iDb + 1);
+    // --repertoire DIR: the folder of vCard files read as the address book.
+    const int iRep = args.indexOf(QStringLiteral("--repertoire"));
+    if (iRep >= 0 && iRep + 1 < args.size())
+        options.repertoire = new platform::RepertoireContacts(args.at(iRep + 1));
 
     KorvaneRizirira application(options);
     const bool demarree = application.demarrer();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bo/ContactDuRepertoire.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQmlApplicationEngine>
@@ -31,6 +33,7 @@ class AlerteNative;
 class ExtensionPublicite;
 class FeuilleDePartage;
 class OuvreurAdresses;
+class RepertoireContacts;
 }
 
 // The application object: starts the system, owns the view navigator and
@@ -43,6 +46,7 @@ struct OptionsApplication
     platform::AlerteNative *alertes = nullptr;
     platform::ExtensionPublicite *publicite = nullptr;
     platform::OuvreurAdresses *ouvreur = nullptr;
+    platform::RepertoireContacts *repertoire = nullptr;
     platform::FeuilleDePartage *partage = nullptr;
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
@@ -98,8 +102,8 @@ public:
     QList<std::shared_ptr<dao::ConfigurationAppli>> acConfigurationAppli;
     double vRDVTriValeur = -1;
     bool flagBackKeyPressed = false;
-    QVariantList acContacts;
-    std::optional<QVariantList> acContactsSelectionnes;
+    bo::ContactsDuRepertoireListe acContacts;
+    std::optional<bo::ContactsSelectionnes> acContactsSelectionnes;
     qint32 intAcContactsTaille = 0;
     qint32 vTypeContact = 0;
     quint32 capabilities_dpi = 0;

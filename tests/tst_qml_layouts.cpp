@@ -1,6 +1,7 @@
 #include "ApplicationDeTest.h"
 
 #include "gui/ViewNavigator.h"
+#include "views/Contacts/ContactsDuRepertoireView.h"
 #include "views/ContactsView.h"
 #include "views/Contacts/PatientAjouterModifierView.h"
 #include "views/Contacts/PatientDetaillerView.h"
@@ -9,6 +10,7 @@
 #include "views/GeolocaliserView.h"
 #include "views/RendezVousAjouterModifierView.h"
 #include "views/RendezVousView.h"
+#include "views_tablettes/Contacts/ContactsDuRepertoireView.h"
 #include "views_tablettes/ContactsView.h"
 #include "views_tablettes/Contacts/PatientAjouterModifierView.h"
 #include "views_tablettes/Contacts/PatientDetaillerView.h"
@@ -73,6 +75,8 @@ void TstQmlLayouts::chaqueEcran_data()
     ajouter(true, views_tablettes::Contacts::PatientsView::classeVue());
     ajouter(true, views_tablettes::Contacts::PatientAjouterModifierView::classeVue());
     ajouter(true, views_tablettes::Contacts::PatientDetaillerView::classeVue());
+    ajouter(false, views::Contacts::ContactsDuRepertoireView::classeVue());
+    ajouter(true, views_tablettes::Contacts::ContactsDuRepertoireView::classeVue());
 #ifdef AVEC_DATE_PRECISE
     ajouter(false, views::RendezVousSelectionDatePrecise::classeVue());
     ajouter(true, views_tablettes::RendezVousSelectionDatePrecise::classeVue());

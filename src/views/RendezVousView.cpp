@@ -5,6 +5,7 @@
 #include "dao/ConfigurationAppli.h"
 #include "dao/Valeurs.h"
 #include "gui/EchecDonnees.h"
+#include "gui/LignesDeListe.h"
 #include "gui/ListeObjets.h"
 #include "gui/ViewNavigator.h"
 #include "views/RendezVousAjouterModifierView.h"
@@ -85,15 +86,7 @@ irListRendezVous *RendezVousView::nouvelleLigne()
 
 QObject *RendezVousView::creerLigne(QQuickItem *item)
 {
-    irListRendezVous *ligne = nullptr;
-    gui::garde([&] {
-        ligne = nouvelleLigne();
-        ligne->ecran = this;
-        ligne->item = item;
-        ligne->setParent(item);
-        QQmlEngine::setObjectOwnership(ligne, QQmlEngine::CppOwnership);
-    });
-    return ligne;
+    return gui::creerLigneDe(this, item, [this] { return nouvelleLigne(); });
 }
 
 void RendezVousView::view_preinitializeHandler()

@@ -2,6 +2,7 @@
 
 #include "bo/Patient.h"
 #include "gui/ListeObjets.h"
+#include "views/Contacts/LancementImportContacts.h"
 #include "views/Contacts/PatientAjouterModifierView.h"
 #include "views/Contacts/PatientDetaillerView.h"
 #include "views/Contacts/irListPatients.h"
@@ -11,6 +12,7 @@ namespace views::Contacts {
 PatientsView::PatientsView()
 {
     setTitle(QStringLiteral("Patients"));
+    lancementImport = new LancementImportContacts(this);
 }
 
 QObject *PatientsView::acPatientsObjet() const
@@ -39,10 +41,13 @@ void PatientsView::btnAjouterPatient_click()
 
 void PatientsView::onClickBtnCopierContactsDuRepertoire()
 {
-    // The address-book import starts here.
+    lancementImport->onClickBtnCopierContactsDuRepertoire();
 }
 
-void PatientsView::onComplete_EcouterFlagContactCharger() {}
+void PatientsView::onComplete_EcouterFlagContactCharger()
+{
+    lancementImport->onComplete_EcouterFlagContactCharger();
+}
 
 const gui::ViewClass &PatientsView::classeEditeur() const
 {

@@ -10,6 +10,8 @@ class Patient;
 
 namespace views::Contacts {
 
+class LancementImportContacts;
+
 // The patient list, by name; its add button, its rows and the copy from the
 // device's address book.
 class PatientsView : public ListeContacts
@@ -22,6 +24,8 @@ public:
 
     // The rows shown are `lignes`; the result of the last read.
     std::optional<QList<std::shared_ptr<dao::Patient>>> dataPatients;
+    // The copy from the address book: the engine, the poll and the selection screen.
+    LancementImportContacts *lancementImport = nullptr;
 
     void peupler_ListPatients();
     void chargerView();

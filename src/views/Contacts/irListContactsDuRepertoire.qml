@@ -1,0 +1,5 @@
+import QtQuick
+
+// One row of the phone selection screen.
+LigneContactDuRepertoire {
+}
