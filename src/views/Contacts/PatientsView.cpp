@@ -13,11 +13,6 @@ PatientsView::PatientsView()
     setTitle(QStringLiteral("Patients"));
 }
 
-QObject *PatientsView::acPatientsObjet() const
-{
-    return lignes;
-}
-
 void PatientsView::peupler_ListPatients()
 {
     lignes->vider();

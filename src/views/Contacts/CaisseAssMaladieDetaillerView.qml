@@ -1,0 +1,8 @@
+import QtQuick
+
+// The fund detail screen (phone): one column.
+FicheStructure {
+    objectName: "CaisseAssMaladieDetaillerView"
+    colonnes: 1
+    avecType: false
+}

@@ -1,0 +1,8 @@
+import QtQuick
+
+// The establishment detail screen (phone): one column.
+FicheStructure {
+    objectName: "EtablissementDetaillerView"
+    colonnes: 1
+    avecType: true
+}

@@ -1,0 +1,9 @@
+import QtQuick
+import "../../views/Contacts"
+
+// The establishment detail screen (tablet): two columns.
+FicheStructure {
+    objectName: "EtablissementDetaillerView"
+    colonnes: 2
+    avecType: true
+}
