@@ -5,4 +5,5 @@ FicheStructure {
     objectName: "CaisseAssMaladieDetaillerView"
     colonnes: 1
     avecType: false
+    image: "qrc:/images/icon_caisseAssMaladie.svg"
 }

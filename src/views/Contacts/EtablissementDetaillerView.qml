@@ -5,4 +5,5 @@ FicheStructure {
     objectName: "EtablissementDetaillerView"
     colonnes: 1
     avecType: true
+    image: "qrc:/images/icon_etablissements.svg"
 }

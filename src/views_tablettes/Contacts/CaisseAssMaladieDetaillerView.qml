@@ -6,4 +6,5 @@ FicheStructure {
     objectName: "CaisseAssMaladieDetaillerView"
     colonnes: 2
     avecType: false
+    image: "qrc:/images/icon_caisseAssMaladie.svg"
 }

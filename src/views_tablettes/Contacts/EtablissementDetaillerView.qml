@@ -6,4 +6,5 @@ FicheStructure {
     objectName: "EtablissementDetaillerView"
     colonnes: 2
     avecType: true
+    image: "qrc:/images/icon_etablissements.svg"
 }
