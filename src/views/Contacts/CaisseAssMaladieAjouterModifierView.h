@@ -5,7 +5,7 @@
 namespace views::Contacts {
 
 // The health-insurance fund editor; its record is a keyed row.
-class CaisseAssMaladieAjouterModifierView : public EditeurContact
+class CaisseAssMaladieAjouterModifierView : public EditeurStructure
 {
     Q_OBJECT
     KORVANE_VIEW_CLASS(CaisseAssMaladieAjouterModifierView, "views::Contacts::CaisseAssMaladieAjouterModifierView",
@@ -20,16 +20,13 @@ public:
     const gui::ViewClass &classeListe() const override;
 
 protected:
-    const QList<ChampTexteContact> &champsTexte() const override { return champsStructure(); }
     const QStringList &libelles() const override { return aLabelsCaisseAssMaladie; }
     void preparer() override;
     std::shared_ptr<QObject> recordVide() const override { return peuplerCaisseAssMalaVide(); }
     QString titreAjout() const override { return QStringLiteral("Ajouter une caisse"); }
-    QString titreDe(const QObject &record) const override;
-    QString nomDe(const QObject &record) const override;
+    QString premierePartieTitre(const QObject &record) const override;
     void remplirControles() override;
     bool champsManquants() const override;
-    QString champFocusSiManquant() const override { return QStringLiteral("tiNom"); }
     std::shared_ptr<QObject> construire() const override;
     qint64 inserer(const QObject &record) override;
     bool mettreAJour(const QObject &record) override;

@@ -6,7 +6,7 @@ namespace views::Contacts {
 
 // The detail screen of a health-insurance fund (a keyed row); its map button
 // lays no busy indicator.
-class CaisseAssMaladieDetaillerView : public DetailContact
+class CaisseAssMaladieDetaillerView : public DetailStructure
 {
     Q_OBJECT
     KORVANE_VIEW_CLASS(CaisseAssMaladieDetaillerView, "views::Contacts::CaisseAssMaladieDetaillerView",
@@ -17,10 +17,6 @@ public:
 protected:
     std::shared_ptr<QObject> relire(qint64 id) override;
     QString premierePartieTitre(const QObject &record) const override;
-    ChampsActions champsActions() const override
-    {
-        return {"telephonePrincipal", "telephoneSecondaire", "email", "siteInternet"};
-    }
     bool indicateurAvantCarte() const override { return false; }
 };
 

@@ -48,14 +48,6 @@ auto avecLesValeurs(const QObject &r, qint64 evaluation, F ecrire)
                   evaluation, t("note"));
 }
 
-// A new record of the kind with the old one's id, its texts from the controls.
-void remplirStructure(QObject &nouveau, const QObject *ancien, const QString &nomSaisi)
-{
-    if (champs::aUnId(ancien))
-        champs::ecrire(&nouveau, "id", champs::valeur(ancien, "id"));
-    champs::ecrire(&nouveau, "nom", nomSaisi);
-}
-
 } // namespace
 
 const QList<ChampTexteContact> &champsStructure()
@@ -74,6 +66,27 @@ const QList<ChampTexteContact> &champsStructure()
         {"taNote", "note", 12},
     };
     return table;
+}
+
+QString EditeurStructure::titreDe(const QObject &r) const
+{
+    return premierePartieTitre(r) + champs::adresseDuTitre(&r);
+}
+
+QString EditeurStructure::nomDe(const QObject &r) const
+{
+    return champs::texte(&r, "nom");
+}
+
+void EditeurStructure::remplirCommun(QObject &nouveau) const
+{
+    copierTextes(nouveau);
+    if (champs::aUnId(record()))
+        champs::ecrire(&nouveau, "id", champs::valeur(record(), "id"));
+    champs::ecrire(&nouveau, "nom", champ("tiNom")->property("text").toString());
+    champs::ecrire(&nouveau, "idPays", QStringLiteral(""));
+    champs::ecrire(&nouveau, "latLng", QStringLiteral(""));
+    champs::ecrire(&nouveau, "evaluationPerso", evaluation());
 }
 
 // ---------------------------------------------------------------- establishments
@@ -98,14 +111,9 @@ std::shared_ptr<QObject> EtablissementAjouterModifierView::peuplerEtablissementV
     return std::static_pointer_cast<QObject>(e);
 }
 
-QString EtablissementAjouterModifierView::titreDe(const QObject &r) const
+QString EtablissementAjouterModifierView::premierePartieTitre(const QObject &r) const
 {
-    return champs::premierePartieEtablissement(&r) + champs::adresseDuTitre(&r);
-}
-
-QString EtablissementAjouterModifierView::nomDe(const QObject &r) const
-{
-    return champs::texte(&r, "nom");
+    return champs::premierePartieEtablissement(&r);
 }
 
 void EtablissementAjouterModifierView::peuplerMultiselectVide()
@@ -136,10 +144,7 @@ bool EtablissementAjouterModifierView::champsManquants() const
 std::shared_ptr<QObject> EtablissementAjouterModifierView::construire() const
 {
     auto e = std::make_shared<dao::Etablissement>();
-    copierTextes(*e);
-    remplirStructure(*e, record(), champ("tiNom")->property("text").toString());
-    e->setIdPays(QStringLiteral(""));
-    e->setLatLng(QStringLiteral(""));
+    remplirCommun(*e);
     e->setNomTypeEtablissement(QStringLiteral(""));
     const QVariant type = idChoisi(picker("multiselectTypeEtabl"));
     if (type.isValid()) {
@@ -148,7 +153,6 @@ std::shared_ptr<QObject> EtablissementAjouterModifierView::construire() const
             if (champs::nombre(acTypesEtablissements->at(i)->id()) == type.toLongLong())
                 e->setNomTypeEtablissement(acTypesEtablissements->at(i)->label());
     }
-    e->setEvaluationPerso(evaluation());
     return std::static_pointer_cast<QObject>(e);
 }
 
@@ -197,14 +201,9 @@ std::shared_ptr<QObject> CaisseAssMaladieAjouterModifierView::peuplerCaisseAssMa
     return champs::objetDeLigne(ligne);
 }
 
-QString CaisseAssMaladieAjouterModifierView::titreDe(const QObject &r) const
+QString CaisseAssMaladieAjouterModifierView::premierePartieTitre(const QObject &r) const
 {
-    return champs::premierePartieCaisse(&r) + champs::adresseDuTitre(&r);
-}
-
-QString CaisseAssMaladieAjouterModifierView::nomDe(const QObject &r) const
-{
-    return champs::texte(&r, "nom");
+    return champs::premierePartieCaisse(&r);
 }
 
 void CaisseAssMaladieAjouterModifierView::remplirControles()
@@ -220,9 +219,7 @@ bool CaisseAssMaladieAjouterModifierView::champsManquants() const
 std::shared_ptr<QObject> CaisseAssMaladieAjouterModifierView::construire() const
 {
     std::shared_ptr<QObject> c = peuplerCaisseAssMalaVide();
-    copierTextes(*c);
-    remplirStructure(*c, record(), champ("tiNom")->property("text").toString());
-    champs::ecrire(c.get(), "evaluationPerso", evaluation());
+    remplirCommun(*c);
     return c;
 }
 

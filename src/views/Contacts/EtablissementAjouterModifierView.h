@@ -8,8 +8,25 @@ namespace views::Contacts {
 // fund editors share, and their labels' indexes.
 const QList<ChampTexteContact> &champsStructure();
 
+// What the establishment and fund editors share: their text fields, the
+// name in the messages, the focus on the name, the title's address part.
+class EditeurStructure : public EditeurContact
+{
+    Q_OBJECT
+protected:
+    const QList<ChampTexteContact> &champsTexte() const override { return champsStructure(); }
+    QString titreDe(const QObject &record) const override;
+    QString nomDe(const QObject &record) const override;
+    QString champFocusSiManquant() const override { return QStringLiteral("tiNom"); }
+    // The title before its address part.
+    virtual QString premierePartieTitre(const QObject &record) const = 0;
+    // The fields of the new record that the two kinds fill alike: the id of
+    // the record it replaces, the texts, the name as typed, the rating.
+    void remplirCommun(QObject &nouveau) const;
+};
+
 // The establishment editor.
-class EtablissementAjouterModifierView : public EditeurContact
+class EtablissementAjouterModifierView : public EditeurStructure
 {
     Q_OBJECT
     KORVANE_VIEW_CLASS(EtablissementAjouterModifierView, "views::Contacts::EtablissementAjouterModifierView",
@@ -27,16 +44,13 @@ public:
     const gui::ViewClass &classeListe() const override;
 
 protected:
-    const QList<ChampTexteContact> &champsTexte() const override { return champsStructure(); }
     const QStringList &libelles() const override { return aLabelsEtablissement; }
     void preparer() override;
     std::shared_ptr<QObject> recordVide() const override { return peuplerEtablissementVide(); }
     QString titreAjout() const override { return QStringLiteral("Ajouter un établissement"); }
-    QString titreDe(const QObject &record) const override;
-    QString nomDe(const QObject &record) const override;
+    QString premierePartieTitre(const QObject &record) const override;
     void remplirControles() override;
     bool champsManquants() const override;
-    QString champFocusSiManquant() const override { return QStringLiteral("tiNom"); }
     std::shared_ptr<QObject> construire() const override;
     qint64 inserer(const QObject &record) override;
     bool mettreAJour(const QObject &record) override;

@@ -5,7 +5,7 @@
 namespace views::Contacts {
 
 // The detail screen of an establishment.
-class EtablissementDetaillerView : public DetailContact
+class EtablissementDetaillerView : public DetailStructure
 {
     Q_OBJECT
     KORVANE_VIEW_CLASS(EtablissementDetaillerView, "views::Contacts::EtablissementDetaillerView",
@@ -16,10 +16,6 @@ public:
 protected:
     std::shared_ptr<QObject> relire(qint64 id) override;
     QString premierePartieTitre(const QObject &record) const override;
-    ChampsActions champsActions() const override
-    {
-        return {"telephonePrincipal", "telephoneSecondaire", "email", "siteInternet"};
-    }
 };
 
 } // namespace views::Contacts
