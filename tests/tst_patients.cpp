@@ -6,6 +6,7 @@
 #include "gui/DateSpinner.h"
 #include "gui/ListeObjets.h"
 #include "gui/MultiSelectComponent.h"
+#include "gui/MultiSelectList.h"
 #include "gui/ViewNavigator.h"
 #include "platform/AlerteNative.h"
 #include "platform/OuvreurAdresses.h"
@@ -85,6 +86,7 @@ private slots:
     void suppression_data();
     void suppression();
     void suppressionEnAjout();
+    void texteInerte();
 
     void boutonsDuDetail_data();
     void boutonsDuDetail();
@@ -559,6 +561,35 @@ void TstPatients::suppressionEnAjout()
     m_banc->doigt().repondre(0);
     QVERIFY(m_banc->doigt().alertes().isEmpty());
     attendreActive("PatientAjouterModifierView");
+}
+
+// Stored text shows as plain text in the title, on the picker and in its list.
+void TstPatients::texteInerte()
+{
+    demarrer(false, QStringLiteral("INSERT INTO CaissesAssMaladie (id, nom, ville) VALUES (5, '<i>C</i>', '<b>V</b>');"
+                                   "INSERT INTO PATIENTS (id, prenom, nom, idCaisseAssMaladie) "
+                                   "VALUES (2, '<b>Al</b>', '&amp;', 5);"));
+    ouvrirEditeur(bo::Patient().getPatientParId(2));
+    QQuickItem *titreBarre = m_banc->doigt().ctl(QStringLiteral("titreActionBar"));
+    QCOMPARE(titreBarre->property("text").toString(), QStringLiteral("<b>Al</b> &amp;\n"));
+    QCOMPARE(titreBarre->property("textFormat").toInt(), int(Qt::PlainText));
+    gui::MultiSelectComponent *caisses = picker(QStringLiteral("multiselectCaissesAssMaladie"));
+    QCOMPARE(caisses->text(), QStringLiteral("<i>C</i>(<b>V</b>)"));
+    QQuickItem *affiche = caisses->findChild<QQuickItem *>(QStringLiteral("labelDisplay"));
+    QVERIFY(affiche);
+    QCOMPARE(affiche->property("textFormat").toInt(), int(Qt::PlainText));
+    m_banc->doigt().enVue(caisses);
+    m_banc->app().taper(caisses->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
+    QTRY_VERIFY(caisses->isOpen());
+    QQuickItem *liste = caisses->derniereListe()->selectListDisplay();
+    QQuickItem *ligne = nullptr;
+    QTRY_VERIFY((QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, 0)),
+                 ligne));
+    QQuickItem *label = ligne->findChild<QQuickItem *>(QStringLiteral("labelItem"));
+    QVERIFY(label);
+    QCOMPARE(label->property("text").toString(), QStringLiteral("<i>C</i>(<b>V</b>)"));
+    QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+    caisses->fermer();
 }
 
 // ---------------------------------------------------------------- detail

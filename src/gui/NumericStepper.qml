@@ -16,7 +16,7 @@ NumericStepperBase {
         objectName: "saisieStepper"
         anchors.left: parent.left
         anchors.right: moins.left
-        anchors.rightMargin: 6
+        anchors.rightMargin: 6 * app.dp
         height: parent.height
         text: stepper.text
         inputMethodHints: Qt.ImhFormattedNumbersOnly
@@ -27,7 +27,7 @@ NumericStepperBase {
         id: moins
         objectName: "boutonMoins"
         anchors.right: plus.left
-        anchors.rightMargin: 6
+        anchors.rightMargin: 6 * app.dp
         width: height
         height: parent.height
         text: "\u2212"
