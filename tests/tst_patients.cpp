@@ -87,6 +87,8 @@ private slots:
     void suppression();
     void suppressionEnAjout();
     void texteInerte();
+    void ecrituresRefusees_data();
+    void ecrituresRefusees();
 
     void boutonsDuDetail_data();
     void boutonsDuDetail();
@@ -561,6 +563,36 @@ void TstPatients::suppressionEnAjout()
     m_banc->doigt().repondre(0);
     QVERIFY(m_banc->doigt().alertes().isEmpty());
     attendreActive("PatientAjouterModifierView");
+}
+
+void TstPatients::ecrituresRefusees_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("modification") << "UPDATE" << "btnModifier" << "Le contact Jean Dupont n'a pas été modifié !";
+    QTest::newRow("suppression") << "DELETE" << "btnSupprimer" << "Le contact Jean Dupont n'a pas été supprimé !";
+}
+
+// A write that the database refuses is told as a failure, never as a success.
+void TstPatients::ecrituresRefusees()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, bouton);
+    QFETCH(QString, message);
+    demarrer(false, PATIENT_COMPLET);
+    m_banc->base().executer(QStringLiteral("CREATE TRIGGER refus BEFORE %1 ON PATIENTS BEGIN "
+                                           "SELECT RAISE(ABORT, 'refus'); END;").arg(operation));
+    Editeur *e = ouvrirEditeur(bo::Patient().getPatientParId(9));
+    m_banc->doigt().taper(bouton);
+    if (bouton == QLatin1String("btnSupprimer"))
+        m_banc->doigt().repondre(0);
+    platform::Alerte *a = m_banc->doigt().seuleAlerte();
+    QCOMPARE(a->message(), message);
+    QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
+    QCOMPARE(active(), static_cast<gui::View *>(e));
+    QCOMPARE(nombrePatients(m_banc->base()), 1);
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("nom"), 9), QStringLiteral("Dupont"));
 }
 
 // Stored text shows as plain text in the title, on the picker and in its list.
