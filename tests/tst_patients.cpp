@@ -868,11 +868,7 @@ void TstPatients::route()
 
 void TstPatients::captures_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::addColumn<int>("dpi");
-    for (int dpi : {160, 320})
-        for (bool tablette : {false, true})
-            QTest::addRow("%s-%d", tablette ? "tablette" : "telephone", dpi) << tablette << dpi;
+    BancContacts::donneesCaptures();
 }
 
 // Writes PNGs of the hub, the list, the editor and the detail screen into

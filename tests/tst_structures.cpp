@@ -637,11 +637,7 @@ void TstStructures::route()
 
 void TstStructures::captures_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::addColumn<int>("dpi");
-    for (int dpi : {160, 320})
-        for (bool tablette : {false, true})
-            QTest::addRow("%s-%d", tablette ? "tablette" : "telephone", dpi) << tablette << dpi;
+    BancContacts::donneesCaptures();
 }
 
 // Writes PNGs of the two lists, editors and detail screens into $KORVANE_CAPTURE_DIR.

@@ -96,3 +96,12 @@ void BancContacts::capturer(const QString &dossier, const QString &nom)
             QStringLiteral("%1/%2-%3-%4.png").arg(dossier, nom, QTest::currentDataTag()).arg(i)));
     }
 }
+
+void BancContacts::donneesCaptures()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<int>("dpi");
+    for (int dpi : {160, 320})
+        for (bool tablette : {false, true})
+            QTest::addRow("%s-%d", tablette ? "tablette" : "telephone", dpi) << tablette << dpi;
+}

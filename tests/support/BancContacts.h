@@ -59,6 +59,8 @@ public:
     // Writes PNGs of the live screen into `dossier`, its main scroller
     // scrolled from top to bottom: nom-<data tag>-<n>.png.
     void capturer(const QString &dossier, const QString &nom);
+    // The rows of a pictures test: both sets at 160 and 320 dpi ("tablette", "dpi").
+    static void donneesCaptures();
 
 private:
     bool m_tablette;
