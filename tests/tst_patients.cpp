@@ -327,6 +327,7 @@ void TstPatients::ajoutEtatInitial()
 
     // A tap on the empty fund picker opens nothing.
     if (fixtures.isEmpty()) {
+        m_banc->doigt().enVue(caisses);
         m_banc->app().taper(caisses->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
         QVERIFY(!caisses->isOpen());
     }
