@@ -24,6 +24,7 @@ namespace platform {
 class Appareil;
 class AlerteNative;
 class ExtensionPublicite;
+class FeuilleDePartage;
 class OuvreurAdresses;
 }
 
@@ -37,6 +38,7 @@ struct OptionsApplication
     platform::AlerteNative *alertes = nullptr;
     platform::ExtensionPublicite *publicite = nullptr;
     platform::OuvreurAdresses *ouvreur = nullptr;
+    platform::FeuilleDePartage *partage = nullptr;
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };
@@ -68,6 +70,7 @@ class KorvaneRizirira : public QObject
     Q_PROPERTY(QUrl icon_accepter_Noire MEMBER icon_accepter_Noire CONSTANT)
     Q_PROPERTY(QUrl icon_editer_Noire MEMBER icon_editer_Noire CONSTANT)
     Q_PROPERTY(QUrl icon_supprimer_Noire MEMBER icon_supprimer_Noire CONSTANT)
+    Q_PROPERTY(bool splashVisible READ splashVisible NOTIFY splashVisibleChanged)
     Q_PROPERTY(int stageWidthDemande READ stageWidthDemande CONSTANT)
     Q_PROPERTY(int stageHeightDemande READ stageHeightDemande CONSTANT)
 
@@ -133,6 +136,8 @@ public:
     void adapterTailleEcran(gui::View *ecran, QObject *vmiRendezVous, QObject *vmiContacts,
                             QObject *vmiEditerConfigurationAppliView);
     Q_INVOKABLE void onBtnMenuActionBar();
+    // A tap on an item of the open view menu; taps while it closes are ignored.
+    Q_INVOKABLE void choisirDansViewMenu(QObject *item);
     QQuickItem *afficherCacherSpinnerBitmap(bool afficher, gui::View *ecran = nullptr);
     const gui::ViewClass *init_AdapterTailleEcran();
     void adapterMenuOrientation();
@@ -155,6 +160,7 @@ public:
     int stageHeight() const;
 
     bool viewMenuOuvert() const { return m_viewMenuOuvert; }
+    bool splashVisible() const { return m_splashVisible; }
     void setViewMenuOuvert(bool ouvert);
     int actionBarHeight() const { return 67; }
     // The density class of the skins (120, 160, 240 or 320).
@@ -169,6 +175,7 @@ signals:
     void viewMenuOuvertChanged();
     void ensembleChoisi();
     void configurationChanged();
+    void splashVisibleChanged();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -181,6 +188,9 @@ private:
     gui::ViewNavigator *m_navigator = nullptr;
     QUrl m_icon_menuActionBar;
     bool m_viewMenuOuvert = false;
+    bool m_splashVisible = true;
+    int m_toucheRetourMenu = 0;
+    QMetaObject::Connection m_premiereImage;
     bool m_surScene = false;
     QString m_erreurDemarrage;
     std::shared_ptr<dao::ConfigurationAppli> m_configurationParDefaut;

@@ -618,7 +618,7 @@ void TstPatients::texteInerte()
     QQuickItem *ligne = nullptr;
     QTRY_VERIFY((QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, 0)),
                  ligne));
-    QQuickItem *label = ligne->findChild<QQuickItem *>(QStringLiteral("labelItem"));
+    QQuickItem *label = ligne->findChild<QQuickItem *>(QStringLiteral("libelle"));
     QVERIFY(label);
     QCOMPARE(label->property("text").toString(), QStringLiteral("<i>C</i>(<b>V</b>)"));
     QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
@@ -768,7 +768,7 @@ void TstPatients::rechargement()
     attendreActive("GeolocaliserView");
     QCOMPARE(bool(qobject_cast<views_tablettes::GeolocaliserView *>(active())), tablette);
     QCOMPARE(active()->dataObjet(), tenu);
-    QCOMPARE(titre(), QStringLiteral("Géolocalisation"));
+    QCOMPARE(titre(), QStringLiteral("Géolocalisation de Jean Dupont"));
 }
 
 void TstPatients::supprimepuisRetour()
