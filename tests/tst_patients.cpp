@@ -1,5 +1,4 @@
-#include "ApplicationDeTest.h"
-#include "Doigt.h"
+#include "BancContacts.h"
 
 #include "bo/AfficherNativeDialogs.h"
 #include "bo/Patient.h"
@@ -7,6 +6,7 @@
 #include "gui/DateSpinner.h"
 #include "gui/ListeObjets.h"
 #include "gui/MultiSelectComponent.h"
+#include "gui/MultiSelectList.h"
 #include "gui/ViewNavigator.h"
 #include "platform/AlerteNative.h"
 #include "platform/OuvreurAdresses.h"
@@ -34,22 +34,6 @@ using Liste = views::Contacts::PatientsView;
 
 namespace {
 
-// Records the addresses handed to the system instead of opening them.
-class OuvreurEnregistreur : public platform::OuvreurAdresses
-{
-public:
-    QStringList joints;
-    QList<QUrl> urls;
-
-protected:
-    bool remettre(const QString &texteJoint, const QUrl &url) override
-    {
-        joints << texteJoint;
-        urls << url;
-        return url.isValid();
-    }
-};
-
 const QString CAISSES = QStringLiteral(
     "INSERT INTO CaissesAssMaladie (id, nom, ville) VALUES (5, 'CPAM', 'Lyon'), (6, 'MSA', NULL), (7, 'Alpha', '');");
 
@@ -65,20 +49,6 @@ const QString PATIENT_COMPLET = QStringLiteral(
 QString valeur(const BaseDeTest &b, const QString &colonne, qint64 id)
 {
     return b.valeur(QStringLiteral("SELECT %1 FROM PATIENTS WHERE id=%2").arg(colonne).arg(id));
-}
-
-// The row displays of a list, in their visual tree.
-QList<QQuickItem *> affichages(QQuickItem *vue)
-{
-    QList<QQuickItem *> trouves;
-    QList<QQuickItem *> file{vue};
-    while (!file.isEmpty()) {
-        QQuickItem *i = file.takeFirst();
-        if (i->objectName() == QLatin1String("taLabelCorps") && i->isVisible())
-            trouves << i;
-        file << i->childItems();
-    }
-    return trouves;
 }
 
 int nombrePatients(const BaseDeTest &b)
@@ -116,6 +86,9 @@ private slots:
     void suppression_data();
     void suppression();
     void suppressionEnAjout();
+    void texteInerte();
+    void ecrituresRefusees_data();
+    void ecrituresRefusees();
 
     void boutonsDuDetail_data();
     void boutonsDuDetail();
@@ -135,19 +108,17 @@ private slots:
 private:
     void ensembles();
     void demarrer(bool tablette, const QString &fixtures = QString());
-    gui::View *active() const { return m_app->app().navigator()->activeView(); }
+    gui::View *active() const { return m_banc->active(); }
     Editeur *ouvrirEditeur(std::shared_ptr<dao::Patient> record = {});
     Detail *ouvrirDetail(std::shared_ptr<dao::Patient> record);
-    QString titre() const;
-    QString texte(const QString &id) const;
-    QString style(const QString &id) const;
+    QString titre() const { return m_banc->titre(); }
+    QString texte(const QString &id) const { return m_banc->texte(id); }
+    QString style(const QString &id) const { return m_banc->style(id); }
     gui::MultiSelectComponent *picker(const QString &id) const;
     gui::DateSpinner *spinner(const QString &id) const;
-    void attendreActive(const char *classe);
+    void attendreActive(const char *classe) { m_banc->attendreActive(classe); }
 
-    std::unique_ptr<ApplicationDeTest> m_app;
-    std::unique_ptr<Doigt> m_doigt;
-    OuvreurEnregistreur *m_ouvreur = nullptr;
+    std::unique_ptr<BancContacts> m_banc;
     bool m_tablette = false;
 };
 
@@ -158,11 +129,7 @@ void TstPatients::init()
 
 void TstPatients::cleanup()
 {
-    m_doigt.reset();
-    m_app.reset();
-    platform::OuvreurAdresses::installer(nullptr);
-    delete m_ouvreur;
-    m_ouvreur = nullptr;
+    m_banc.reset();
     views::Contacts::EditeurContact::aujourdhui = [] { return QDate::currentDate(); };
 }
 
@@ -176,25 +143,15 @@ void TstPatients::ensembles()
 void TstPatients::demarrer(bool tablette, const QString &fixtures)
 {
     m_tablette = tablette;
-    m_app = std::make_unique<ApplicationDeTest>(tablette ? QSize(1280, 800) : QSize(480, 800), 240,
-                                                QStringLiteral("TestOS"), false);
-    if (!fixtures.isEmpty())
-        m_app->base().executer(fixtures);
-    QVERIFY(m_app->app().demarrer());
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->fenetre()));
-    m_app->fenetre()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_app->fenetre()));
-    m_doigt = std::make_unique<Doigt>(*m_app);
-    m_ouvreur = new OuvreurEnregistreur;
-    platform::OuvreurAdresses::installer(m_ouvreur);
+    m_banc.reset();
+    m_banc = std::make_unique<BancContacts>(tablette, fixtures);
 }
 
 Editeur *TstPatients::ouvrirEditeur(std::shared_ptr<dao::Patient> record)
 {
     const gui::ViewClass &c = m_tablette ? views_tablettes::Contacts::PatientAjouterModifierView::classeVue()
                                          : Editeur::classeVue();
-    m_app->app().navigator()->pushView(c, record);
-    QCoreApplication::processEvents();
+    m_banc->pousser(c, record);
     return qobject_cast<Editeur *>(active());
 }
 
@@ -202,43 +159,18 @@ Detail *TstPatients::ouvrirDetail(std::shared_ptr<dao::Patient> record)
 {
     const gui::ViewClass &c = m_tablette ? views_tablettes::Contacts::PatientDetaillerView::classeVue()
                                          : Detail::classeVue();
-    m_app->app().navigator()->pushView(c, record);
-    QCoreApplication::processEvents();
+    m_banc->pousser(c, record);
     return qobject_cast<Detail *>(active());
-}
-
-QString TstPatients::titre() const
-{
-    return texte(QStringLiteral("titreActionBar"));
-}
-
-QString TstPatients::texte(const QString &id) const
-{
-    QQuickItem *c = m_doigt->ctl(id);
-    return c ? c->property("text").toString() : QStringLiteral("<absent>");
-}
-
-QString TstPatients::style(const QString &id) const
-{
-    QQuickItem *c = m_doigt->ctl(id);
-    return c ? c->property("styleName").toString() : QStringLiteral("<absent>");
 }
 
 gui::MultiSelectComponent *TstPatients::picker(const QString &id) const
 {
-    return qobject_cast<gui::MultiSelectComponent *>(m_doigt->ctl(id));
+    return qobject_cast<gui::MultiSelectComponent *>(m_banc->doigt().ctl(id));
 }
 
 gui::DateSpinner *TstPatients::spinner(const QString &id) const
 {
-    return qobject_cast<gui::DateSpinner *>(m_doigt->ctl(id));
-}
-
-void TstPatients::attendreActive(const char *classe)
-{
-    QTRY_VERIFY2(active() && QString::fromLatin1(active()->classe().nom).endsWith(QLatin1String(classe)),
-                 active() ? active()->classe().nom : "none");
-    QTRY_VERIFY(active()->item() && active()->item()->isVisible());
+    return qobject_cast<gui::DateSpinner *>(m_banc->doigt().ctl(id));
 }
 
 // ---------------------------------------------------------------- list
@@ -287,16 +219,16 @@ void TstPatients::listeParNom()
     demarrer(tablette, QStringLiteral("INSERT INTO PATIENTS (prenom, nom, adresse, ville) VALUES "
                                       "('Zoé', 'Martin', '3 place', 'Lyon'), ('<b>Al</b>', 'Blanc', NULL, NULL), "
                                       "('Jean', 'Dupont', '', 'Paris');"));
-    m_app->app().flagBackKeyPressed = true;
-    m_app->app().navigator()->pushView(*m_app->app().myContactsView);
-    QVERIFY(!m_app->app().flagBackKeyPressed);
-    m_app->app().flagBackKeyPressed = true;
-    m_doigt->taper(QStringLiteral("btnPatients"));
+    m_banc->application().flagBackKeyPressed = true;
+    m_banc->application().navigator()->pushView(*m_banc->application().myContactsView);
+    QVERIFY(!m_banc->application().flagBackKeyPressed);
+    m_banc->application().flagBackKeyPressed = true;
+    m_banc->doigt().taper(QStringLiteral("btnPatients"));
     attendreActive("PatientsView");
     QCOMPARE(bool(qobject_cast<views_tablettes::Contacts::PatientsView *>(active())), tablette);
-    QVERIFY(!m_app->app().flagBackKeyPressed);
+    QVERIFY(!m_banc->application().flagBackKeyPressed);
     QCOMPARE(titre(), QStringLiteral("Patients"));
-    QCOMPARE(m_app->app().navigator()->length(), 3);
+    QCOMPARE(m_banc->application().navigator()->length(), 3);
 
     auto *liste = static_cast<Liste *>(active());
     QCOMPARE(liste->lignes->count(), 3);
@@ -306,31 +238,31 @@ void TstPatients::listeParNom()
     QCOMPARE(noms, (QStringList{"Blanc", "Dupont", "Martin"}));
 
     // The rows show their escaped text, each line break as <br>.
-    QQuickItem *vue = m_doigt->ctl(QStringLiteral("listPatients"));
-    QVERIFY(vue);
-    QTRY_VERIFY(affichages(vue).size() == 3);
+    const QString vue = QStringLiteral("listPatients");
+
+    QTRY_VERIFY(m_banc->affichages(vue).size() == 3);
     QStringList textes;
-    for (QQuickItem *t : affichages(vue))
+    for (QQuickItem *t : m_banc->affichages(vue))
         textes << t->property("text").toString();
     QVERIFY(textes.contains(QStringLiteral("<b><font color='#ce0000'>&lt;b&gt;Al&lt;/b&gt; Blanc</font></b><br>"
                                            "<p><font color='#008822'></font></p>")));
 
     // A tap on a row opens its own record's detail screen.
     QQuickItem *ligne = nullptr;
-    for (QQuickItem *t : affichages(vue))
+    for (QQuickItem *t : m_banc->affichages(vue))
         if (t->property("text").toString().contains(QLatin1String("Martin")))
             ligne = t;
     QVERIFY(ligne);
     QObject *record = liste->lignes->at(2);
-    m_app->taper(ligne);
+    m_banc->app().taper(ligne);
     attendreActive("PatientDetaillerView");
     QCOMPARE(active()->dataObjet(), record);
     QCOMPARE(titre(), QStringLiteral("Zoé Martin\n3 place (Lyon)"));
 
     // Back to the list, then its add button opens an empty editor.
-    m_app->toucheRetour();
+    m_banc->app().toucheRetour();
     attendreActive("PatientsView");
-    m_doigt->taper(QStringLiteral("btnAjouterPatient"));
+    m_banc->doigt().taper(QStringLiteral("btnAjouterPatient"));
     attendreActive("PatientAjouterModifierView");
     QCOMPARE(bool(qobject_cast<views_tablettes::Contacts::PatientAjouterModifierView *>(active())), tablette);
     QVERIFY(static_cast<Editeur *>(active())->modeAjout());
@@ -357,7 +289,7 @@ void TstPatients::ajoutEtatInitial()
     demarrer(tablette, fixtures);
     Editeur *e = ouvrirEditeur();
     QVERIFY(e);
-    QVERIFY(m_app->app().navigator()->erreurs().isEmpty());
+    QVERIFY(m_banc->application().navigator()->erreurs().isEmpty());
     QCOMPARE(titre(), QStringLiteral("Ajouter un patient"));
     QVERIFY(e->modeAjout());
 
@@ -395,7 +327,8 @@ void TstPatients::ajoutEtatInitial()
 
     // A tap on the empty fund picker opens nothing.
     if (fixtures.isEmpty()) {
-        m_app->taper(caisses->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
+        m_banc->doigt().enVue(caisses);
+        m_banc->app().taper(caisses->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
         QVERIFY(!caisses->isOpen());
     }
 }
@@ -404,17 +337,17 @@ void TstPatients::sauvegardeIntacte()
 {
     demarrer(false, CAISSES);
     ouvrirEditeur();
-    m_doigt->taper(QStringLiteral("btnModifier"));
-    platform::Alerte *a = m_doigt->seuleAlerte();
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    platform::Alerte *a = m_banc->doigt().seuleAlerte();
     QCOMPARE(a->message(), QStringLiteral("Les champs marqués par une étoile sont obligatoires !"));
     QCOMPARE(a->titre(), QStringLiteral("Attention"));
     QCOMPARE(a->boutons(), QStringList{QStringLiteral("OK")});
     QCOMPARE(a->theme(), 5);
-    QCOMPARE(nombrePatients(m_app->base()), 0);
-    QTRY_VERIFY(m_doigt->ctl(QStringLiteral("tiPrenom"))->hasActiveFocus());
+    QCOMPARE(nombrePatients(m_banc->base()), 0);
+    QTRY_VERIFY(m_banc->doigt().ctl(QStringLiteral("tiPrenom"))->hasActiveFocus());
     QCOMPARE(texte(QStringLiteral("tiPrenom")), QString());
     QCOMPARE(static_cast<Editeur *>(active())->resultatNativeDialogEventIndex->resultIndex(), -1);
-    m_doigt->repondre(0);
+    m_banc->doigt().repondre(0);
 }
 
 void TstPatients::validation_data()
@@ -439,20 +372,20 @@ void TstPatients::validation()
     demarrer(false);
     ouvrirEditeur();
     if (!sexe.isEmpty())
-        m_doigt->choisir(QStringLiteral("multiselectSexe"), sexe);
+        m_banc->doigt().choisir(QStringLiteral("multiselectSexe"), sexe);
     if (!prenom.isEmpty())
-        m_doigt->saisir(QStringLiteral("tiPrenom"), prenom);
+        m_banc->doigt().saisir(QStringLiteral("tiPrenom"), prenom);
     if (!nom.isEmpty())
-        m_doigt->saisir(QStringLiteral("tiNom"), nom);
-    m_doigt->taper(QStringLiteral("btnModifier"));
+        m_banc->doigt().saisir(QStringLiteral("tiNom"), nom);
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
     if (valide) {
-        QCOMPARE(nombrePatients(m_app->base()), 1);
-        QCOMPARE(valeur(m_app->base(), QStringLiteral("prenom"), 1), prenom);
-        QVERIFY(m_doigt->alertes().isEmpty());
+        QCOMPARE(nombrePatients(m_banc->base()), 1);
+        QCOMPARE(valeur(m_banc->base(), QStringLiteral("prenom"), 1), prenom);
+        QVERIFY(m_banc->doigt().alertes().isEmpty());
     } else {
-        QCOMPARE(m_doigt->seuleAlerte()->titre(), QStringLiteral("Attention"));
-        QCOMPARE(nombrePatients(m_app->base()), 0);
-        QTRY_VERIFY(m_doigt->ctl(QStringLiteral("tiPrenom"))->hasActiveFocus());
+        QCOMPARE(m_banc->doigt().seuleAlerte()->titre(), QStringLiteral("Attention"));
+        QCOMPARE(nombrePatients(m_banc->base()), 0);
+        QTRY_VERIFY(m_banc->doigt().ctl(QStringLiteral("tiPrenom"))->hasActiveFocus());
     }
 }
 
@@ -460,24 +393,24 @@ void TstPatients::allerRetourAjout()
 {
     QFETCH(bool, tablette);
     demarrer(tablette, CAISSES);
-    const qsizetype avant = m_app->app().navigator()->length();
+    const qsizetype avant = m_banc->application().navigator()->length();
     ouvrirEditeur();
-    m_doigt->choisir(QStringLiteral("multiselectSexe"), QStringLiteral("Homme"));
+    m_banc->doigt().choisir(QStringLiteral("multiselectSexe"), QStringLiteral("Homme"));
     const QList<QPair<const char *, QString>> saisies = {
         {"tiPrenom", "Jean"}, {"tiNom", "Dupont"}, {"tiAdresse", "12 rue"}, {"tiCp", "75011"}, {"tiVille", "Paris"},
         {"tiRegion", "IDF"}, {"tiTelephoneFixe", "01 23"}, {"tiTelephoneMobile", "06 11"}, {"tiEmail", "j@d.fr"},
         {"taSymptomes", "toux"}, {"taAntecedents", "asthme"}, {"taHospitalisations", "aucune"},
         {"taTraitement", "ventoline"}, {"taAllergies", "pollen"}, {"taRegime", "sans sel"}, {"taNote", "note"}};
     for (const auto &[id, t] : saisies)
-        m_doigt->saisir(QString::fromLatin1(id), t);
+        m_banc->doigt().saisir(QString::fromLatin1(id), t);
     spinner(QStringLiteral("dsDateNaissance"))->setSelectedDate(QDateTime(QDate(1950, 1, 31), QTime(12, 0)));
-    m_doigt->choisir(QStringLiteral("multiselectCaissesAssMaladie"), QStringLiteral("CPAM(Lyon)"));
-    m_doigt->taper(QStringLiteral("btnModifier"));
+    m_banc->doigt().choisir(QStringLiteral("multiselectCaissesAssMaladie"), QStringLiteral("CPAM(Lyon)"));
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
 
-    QTRY_COMPARE(m_app->app().navigator()->length(), avant);
-    QVERIFY(m_doigt->alertes().isEmpty());
-    QCOMPARE(nombrePatients(m_app->base()), 1);
-    const qint64 id = m_app->base().valeur(QStringLiteral("SELECT id FROM PATIENTS")).toLongLong();
+    QTRY_COMPARE(m_banc->application().navigator()->length(), avant);
+    QVERIFY(m_banc->doigt().alertes().isEmpty());
+    QCOMPARE(nombrePatients(m_banc->base()), 1);
+    const qint64 id = m_banc->base().valeur(QStringLiteral("SELECT id FROM PATIENTS")).toLongLong();
     const QList<QPair<const char *, QString>> colonnes = {
         {"sexe", "1"}, {"prenom", "Jean"}, {"nom", "Dupont"}, {"substr(dateNaissance,1,10)", "1950-01-31"},
         {"adresse", "12 rue"}, {"cp", "75011"}, {"ville", "Paris"}, {"region", "IDF"}, {"idPays", "0"},
@@ -487,7 +420,7 @@ void TstPatients::allerRetourAjout()
         {"substr(date1ereVisite,1,10)", "2015-02-10"}, {"idCaisseAssMaladie", "5"}, {"recordId", "0"}};
     QCOMPARE(colonnes.size(), 23);
     for (const auto &[c, v] : colonnes)
-        QCOMPARE(valeur(m_app->base(), QString::fromLatin1(c), id), v);
+        QCOMPARE(valeur(m_banc->base(), QString::fromLatin1(c), id), v);
 }
 
 void TstPatients::allerRetourModification()
@@ -499,18 +432,18 @@ void TstPatients::allerRetourModification()
     QCOMPARE(titre(), QStringLiteral("Jean Dupont\n12 rue des Lilas (Paris)"));
     QCOMPARE(picker(QStringLiteral("multiselectSexe"))->text(), QStringLiteral("Homme"));
     QCOMPARE(picker(QStringLiteral("multiselectCaissesAssMaladie"))->text(), QStringLiteral("CPAM(Lyon)"));
-    m_doigt->saisir(QStringLiteral("tiVille"), QString());
-    m_doigt->saisir(QStringLiteral("tiNom"), QStringLiteral("Durand"));
-    m_doigt->taper(QStringLiteral("btnModifier"));
+    m_banc->doigt().saisir(QStringLiteral("tiVille"), QString());
+    m_banc->doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Durand"));
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
 
-    platform::Alerte *a = m_doigt->seuleAlerte();
+    platform::Alerte *a = m_banc->doigt().seuleAlerte();
     QCOMPARE(a->message(), QStringLiteral("Le contact Jean Durand a été modifié !"));
     QCOMPARE(a->titre(), QStringLiteral("Modification"));
     QCOMPARE(a->theme(), 5);
     QCOMPARE(titre(), QStringLiteral("Jean Durand\n12 rue des Lilas"));
     QCOMPARE(active(), static_cast<gui::View *>(e));
     QVERIFY(!e->modeAjout());
-    m_doigt->repondre(0);
+    m_banc->doigt().repondre(0);
 
     const QList<QPair<const char *, QString>> colonnes = {
         {"sexe", "1"}, {"prenom", "Jean"}, {"nom", "Durand"}, {"substr(dateNaissance,1,10)", "1950-01-31"},
@@ -521,7 +454,7 @@ void TstPatients::allerRetourModification()
         {"allergies", "pollen"}, {"regime", "sans sel"}, {"note", "sonner deux fois"},
         {"substr(date1ereVisite,1,10)", "2014-06-15"}, {"idCaisseAssMaladie", "5"}, {"recordId", "4242"}};
     for (const auto &[c, v] : colonnes)
-        QCOMPARE(valeur(m_app->base(), QString::fromLatin1(c), 9), v);
+        QCOMPARE(valeur(m_banc->base(), QString::fromLatin1(c), 9), v);
 }
 
 // A patient stored with null and empty texts, sexe false and a fund that is gone.
@@ -538,12 +471,12 @@ void TstPatients::ouvertureDesChamps()
         QCOMPARE(style(QString::fromLatin1(id)), QStringLiteral("textInputTexteGrisDeLabel"));
     QCOMPARE(titre(), QStringLiteral("Anne Roy\n"));
     QCOMPARE(spinner(QStringLiteral("dsDate1ereVisite"))->selectedDate().date(), QDate(2015, 2, 10));
-    m_doigt->taper(QStringLiteral("btnModifier"));
-    m_doigt->repondre(0);
-    QCOMPARE(valeur(m_app->base(), QStringLiteral("sexe"), 3), QStringLiteral("0"));
-    QCOMPARE(valeur(m_app->base(), QStringLiteral("quote(email)"), 3), QStringLiteral("''"));
-    QCOMPARE(valeur(m_app->base(), QStringLiteral("idCaisseAssMaladie"), 3), QStringLiteral("0"));
-    QCOMPARE(valeur(m_app->base(), QStringLiteral("substr(date1ereVisite,1,10)"), 3), QStringLiteral("2015-02-10"));
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    m_banc->doigt().repondre(0);
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("sexe"), 3), QStringLiteral("0"));
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(email)"), 3), QStringLiteral("''"));
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("idCaisseAssMaladie"), 3), QStringLiteral("0"));
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("substr(date1ereVisite,1,10)"), 3), QStringLiteral("2015-02-10"));
 }
 
 void TstPatients::naissanceLe31()
@@ -558,27 +491,27 @@ void TstPatients::naissanceLe31()
 void TstPatients::ajoutRefuse()
 {
     demarrer(false);
-    m_app->base().executer(QStringLiteral(
+    m_banc->base().executer(QStringLiteral(
         "CREATE TRIGGER refus BEFORE INSERT ON PATIENTS BEGIN SELECT RAISE(ABORT, 'refus'); END;"));
     Editeur *e = ouvrirEditeur();
-    m_doigt->choisir(QStringLiteral("multiselectSexe"), QStringLiteral("Femme"));
-    m_doigt->saisir(QStringLiteral("tiPrenom"), QStringLiteral("Anne"));
-    m_doigt->saisir(QStringLiteral("tiNom"), QStringLiteral("Roy"));
-    m_doigt->taper(QStringLiteral("btnModifier"));
-    platform::Alerte *a = m_doigt->seuleAlerte();
+    m_banc->doigt().choisir(QStringLiteral("multiselectSexe"), QStringLiteral("Femme"));
+    m_banc->doigt().saisir(QStringLiteral("tiPrenom"), QStringLiteral("Anne"));
+    m_banc->doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Roy"));
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    platform::Alerte *a = m_banc->doigt().seuleAlerte();
     QCOMPARE(a->message(), QStringLiteral("Le contact Anne Roy n'a pas été ajouté !"));
     QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
-    m_doigt->repondre(0);
+    m_banc->doigt().repondre(0);
     QCOMPARE(active(), static_cast<gui::View *>(e));
     QVERIFY(e->modeAjout());
     QCOMPARE(titre(), QStringLiteral("Ajouter un patient"));
 
     // Once the file takes it, the next save inserts once.
-    m_app->base().executer(QStringLiteral("DROP TRIGGER refus;"));
-    const qsizetype pile = m_app->app().navigator()->length();
-    m_doigt->taper(QStringLiteral("btnModifier"));
-    QTRY_COMPARE(m_app->app().navigator()->length(), pile - 1);
-    QCOMPARE(nombrePatients(m_app->base()), 1);
+    m_banc->base().executer(QStringLiteral("DROP TRIGGER refus;"));
+    const qsizetype pile = m_banc->application().navigator()->length();
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    QTRY_COMPARE(m_banc->application().navigator()->length(), pile - 1);
+    QCOMPARE(nombrePatients(m_banc->base()), 1);
 }
 
 void TstPatients::suppression_data()
@@ -596,41 +529,100 @@ void TstPatients::suppression()
     QFETCH(bool, supprime);
     demarrer(false, PATIENT_COMPLET);
     Editeur *e = ouvrirEditeur(bo::Patient().getPatientParId(9));
-    const qsizetype pile = m_app->app().navigator()->length();
-    m_doigt->taper(QStringLiteral("btnSupprimer"));
-    platform::Alerte *a = m_doigt->seuleAlerte();
+    const qsizetype pile = m_banc->application().navigator()->length();
+    m_banc->doigt().taper(QStringLiteral("btnSupprimer"));
+    platform::Alerte *a = m_banc->doigt().seuleAlerte();
     QCOMPARE(a->message(), QStringLiteral("Confirmez-vous la suppression ?"));
     QCOMPARE(a->titre(), QStringLiteral("Question"));
     QCOMPARE(a->boutons(), (QStringList{"Oui", "Non"}));
     QCOMPARE(a->theme(), 3);
-    m_doigt->repondre(reponse);
-    QCOMPARE(nombrePatients(m_app->base()), supprime ? 0 : 1);
+    m_banc->doigt().repondre(reponse);
+    QCOMPARE(nombrePatients(m_banc->base()), supprime ? 0 : 1);
     if (supprime) {
         attendreActive("PatientsView");
-        QCOMPARE(m_app->app().navigator()->length(), pile + 1);
+        QCOMPARE(m_banc->application().navigator()->length(), pile + 1);
         return;
     }
     QCOMPARE(active(), static_cast<gui::View *>(e));
     QCOMPARE(e->resultatNativeDialogEventIndex->resultIndex(), -1);
     // A later delete asks again.
-    m_doigt->taper(QStringLiteral("btnSupprimer"));
-    QCOMPARE(m_doigt->seuleAlerte()->titre(), QStringLiteral("Question"));
+    m_banc->doigt().taper(QStringLiteral("btnSupprimer"));
+    QCOMPARE(m_banc->doigt().seuleAlerte()->titre(), QStringLiteral("Question"));
 }
 
 void TstPatients::suppressionEnAjout()
 {
     demarrer(false, PATIENT_COMPLET);
     ouvrirEditeur();
-    m_doigt->taper(QStringLiteral("btnSupprimer"));
-    m_doigt->repondre(0);
-    platform::Alerte *a = m_doigt->seuleAlerte();
+    m_banc->doigt().taper(QStringLiteral("btnSupprimer"));
+    m_banc->doigt().repondre(0);
+    platform::Alerte *a = m_banc->doigt().seuleAlerte();
     QCOMPARE(a->message(), QStringLiteral("Le contact   n'a pas été supprimé !"));
     QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
-    QCOMPARE(nombrePatients(m_app->base()), 1);
+    QCOMPARE(nombrePatients(m_banc->base()), 1);
     // The failure alert's close reaches no listener.
-    m_doigt->repondre(0);
-    QVERIFY(m_doigt->alertes().isEmpty());
+    m_banc->doigt().repondre(0);
+    QVERIFY(m_banc->doigt().alertes().isEmpty());
     attendreActive("PatientAjouterModifierView");
+}
+
+void TstPatients::ecrituresRefusees_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("bouton");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("modification") << "UPDATE" << "btnModifier" << "Le contact Jean Dupont n'a pas été modifié !";
+    QTest::newRow("suppression") << "DELETE" << "btnSupprimer" << "Le contact Jean Dupont n'a pas été supprimé !";
+}
+
+// A write that the database refuses is told as a failure, never as a success.
+void TstPatients::ecrituresRefusees()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, bouton);
+    QFETCH(QString, message);
+    demarrer(false, PATIENT_COMPLET);
+    m_banc->base().executer(QStringLiteral("CREATE TRIGGER refus BEFORE %1 ON PATIENTS BEGIN "
+                                           "SELECT RAISE(ABORT, 'refus'); END;").arg(operation));
+    Editeur *e = ouvrirEditeur(bo::Patient().getPatientParId(9));
+    m_banc->doigt().taper(bouton);
+    if (bouton == QLatin1String("btnSupprimer"))
+        m_banc->doigt().repondre(0);
+    platform::Alerte *a = m_banc->doigt().seuleAlerte();
+    QCOMPARE(a->message(), message);
+    QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
+    QCOMPARE(active(), static_cast<gui::View *>(e));
+    QCOMPARE(nombrePatients(m_banc->base()), 1);
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("nom"), 9), QStringLiteral("Dupont"));
+}
+
+// Stored text shows as plain text in the title, on the picker and in its list.
+void TstPatients::texteInerte()
+{
+    demarrer(false, QStringLiteral("INSERT INTO CaissesAssMaladie (id, nom, ville) VALUES (5, '<i>C</i>', '<b>V</b>');"
+                                   "INSERT INTO PATIENTS (id, prenom, nom, idCaisseAssMaladie) "
+                                   "VALUES (2, '<b>Al</b>', '&amp;', 5);"));
+    ouvrirEditeur(bo::Patient().getPatientParId(2));
+    QQuickItem *titreBarre = m_banc->doigt().ctl(QStringLiteral("titreActionBar"));
+    QCOMPARE(titreBarre->property("text").toString(), QStringLiteral("<b>Al</b> &amp;\n"));
+    QCOMPARE(titreBarre->property("textFormat").toInt(), int(Qt::PlainText));
+    gui::MultiSelectComponent *caisses = picker(QStringLiteral("multiselectCaissesAssMaladie"));
+    QCOMPARE(caisses->text(), QStringLiteral("<i>C</i>(<b>V</b>)"));
+    QQuickItem *affiche = caisses->findChild<QQuickItem *>(QStringLiteral("labelDisplay"));
+    QVERIFY(affiche);
+    QCOMPARE(affiche->property("textFormat").toInt(), int(Qt::PlainText));
+    m_banc->doigt().enVue(caisses);
+    m_banc->app().taper(caisses->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
+    QTRY_VERIFY(caisses->isOpen());
+    QQuickItem *liste = caisses->derniereListe()->selectListDisplay();
+    QQuickItem *ligne = nullptr;
+    QTRY_VERIFY((QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, 0)),
+                 ligne));
+    QQuickItem *label = ligne->findChild<QQuickItem *>(QStringLiteral("libelle"));
+    QVERIFY(label);
+    QCOMPARE(label->property("text").toString(), QStringLiteral("<i>C</i>(<b>V</b>)"));
+    QCOMPARE(label->property("textFormat").toInt(), int(Qt::PlainText));
+    caisses->fermer();
 }
 
 // ---------------------------------------------------------------- detail
@@ -679,13 +671,13 @@ void TstPatients::boutonsDuDetail()
         QCOMPARE(this->titre(), titre);
         const char *boutons[] = {"btnAppelerPhone1", "btnAppelerPhone2", "btnEnvoyerEmail", "btnGeolocaliser"};
         for (int i = 0; i < 4; ++i)
-            QVERIFY2(m_doigt->ctl(QString::fromLatin1(boutons[i]))->isEnabled() == actifs[i], boutons[i]);
-        QVERIFY(m_doigt->ctl(QStringLiteral("btnModifierContact"))->isEnabled());
+            QVERIFY2(m_banc->doigt().ctl(QString::fromLatin1(boutons[i]))->isEnabled() == actifs[i], boutons[i]);
+        QVERIFY(m_banc->doigt().ctl(QStringLiteral("btnModifierContact"))->isEnabled());
         // A button that is off opens nothing.
         for (int i = 0; i < 3; ++i)
-            m_doigt->taper(QString::fromLatin1(boutons[i]));
-        QCOMPARE(m_ouvreur->joints.size(), int(actifs[0]) + int(actifs[1]) + int(actifs[2]));
-        for (const QString &j : m_ouvreur->joints)
+            m_banc->doigt().taper(QString::fromLatin1(boutons[i]));
+        QCOMPARE(m_banc->ouvreur().joints.size(), int(actifs[0]) + int(actifs[1]) + int(actifs[2]));
+        for (const QString &j : m_banc->ouvreur().joints)
             QVERIFY(!j.contains(QLatin1String("null")));
         cleanup();
     }
@@ -726,9 +718,9 @@ void TstPatients::adressesRemises()
     p->setTelephoneMobile(mobile);
     p->setEmail(email);
     ouvrirDetail(p);
-    m_doigt->taper(bouton);
-    QCOMPARE(m_ouvreur->joints, QStringList{joint});
-    const QUrl url = m_ouvreur->urls.value(0);
+    m_banc->doigt().taper(bouton);
+    QCOMPARE(m_banc->ouvreur().joints, QStringList{joint});
+    const QUrl url = m_banc->ouvreur().urls.value(0);
     QVERIFY(url.isValid());
     QCOMPARE(url.scheme(), joint.section(QLatin1Char(':'), 0, 0));
     // One address, no header, query or fragment added.
@@ -756,19 +748,19 @@ void TstPatients::rechargement()
     ancien->setId(9);
     ancien->setPrenom(QStringLiteral("Vieux"));
     ancien->setNom(QStringLiteral("Nom"));
-    m_app->app().flagBackKeyPressed = drapeau;
+    m_banc->application().flagBackKeyPressed = drapeau;
     Detail *d = ouvrirDetail(ancien);
     QCOMPARE(d->patient() == ancien.get(), !drapeau);
     QCOMPARE(titre(), drapeau ? QStringLiteral("Jean Dupont\n12 rue des Lilas (Paris)") : QStringLiteral("Vieux Nom\n"));
-    QCOMPARE(m_doigt->ctl(QStringLiteral("btnAppelerPhone1"))->isEnabled(), drapeau);
-    QVERIFY(m_app->app().flagBackKeyPressed == drapeau);
+    QCOMPARE(m_banc->doigt().ctl(QStringLiteral("btnAppelerPhone1"))->isEnabled(), drapeau);
+    QVERIFY(m_banc->application().flagBackKeyPressed == drapeau);
 
     // The editor and the map screen get the record the screen holds.
     QObject *tenu = d->dataObjet();
-    m_doigt->taper(QStringLiteral("btnGeolocaliser"));
+    m_banc->doigt().taper(QStringLiteral("btnGeolocaliser"));
     if (!drapeau) {
         QVERIFY(qobject_cast<Detail *>(active())); // no address: the map button is off
-        m_doigt->taper(QStringLiteral("btnModifierContact"));
+        m_banc->doigt().taper(QStringLiteral("btnModifierContact"));
         attendreActive("PatientAjouterModifierView");
         QCOMPARE(active()->dataObjet(), tenu);
         return;
@@ -784,30 +776,30 @@ void TstPatients::supprimepuisRetour()
     QFETCH(bool, tablette);
     demarrer(tablette, PATIENT_COMPLET);
     ouvrirDetail(bo::Patient().getPatientParId(9));
-    m_doigt->taper(QStringLiteral("btnModifierContact"));
+    m_banc->doigt().taper(QStringLiteral("btnModifierContact"));
     attendreActive("PatientAjouterModifierView");
-    m_doigt->taper(QStringLiteral("btnSupprimer"));
-    m_doigt->repondre(0);
+    m_banc->doigt().taper(QStringLiteral("btnSupprimer"));
+    m_banc->doigt().repondre(0);
     attendreActive("PatientsView");
-    QCOMPARE(nombrePatients(m_app->base()), 0);
+    QCOMPARE(nombrePatients(m_banc->base()), 0);
 
     // Back to the editor of the deleted patient: a save changes no row.
-    m_app->toucheRetour();
+    m_banc->app().toucheRetour();
     attendreActive("PatientAjouterModifierView");
-    m_doigt->taper(QStringLiteral("btnModifier"));
-    QCOMPARE(m_doigt->seuleAlerte()->message(), QStringLiteral("Le contact Jean Dupont n'a pas été modifié !"));
-    m_doigt->repondre(0);
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    QCOMPARE(m_banc->doigt().seuleAlerte()->message(), QStringLiteral("Le contact Jean Dupont n'a pas été modifié !"));
+    m_banc->doigt().repondre(0);
 
     // Then back to its detail screen, which reads it again and finds nothing.
-    m_app->toucheRetour();
+    m_banc->app().toucheRetour();
     attendreActive("PatientDetaillerView");
-    QVERIFY(m_app->app().flagBackKeyPressed);
+    QVERIFY(m_banc->application().flagBackKeyPressed);
     QVERIFY(static_cast<Detail *>(active())->introuvable());
     QCOMPARE(titre(), QString());
     for (const char *id : {"btnAppelerPhone1", "btnAppelerPhone2", "btnEnvoyerEmail", "btnGeolocaliser",
                            "btnModifierContact"})
-        QVERIFY2(!m_doigt->ctl(QString::fromLatin1(id))->isEnabled(), id);
-    QVERIFY(m_app->app().navigator()->erreurs().isEmpty());
+        QVERIFY2(!m_banc->doigt().ctl(QString::fromLatin1(id))->isEnabled(), id);
+    QVERIFY(m_banc->application().navigator()->erreurs().isEmpty());
 }
 
 // ---------------------------------------------------------------- the contact road
@@ -816,72 +808,68 @@ void TstPatients::route()
 {
     QFETCH(bool, tablette);
     demarrer(tablette, CAISSES);
-    m_doigt->taper(QStringLiteral("btnActionBar_Menu"));
-    m_doigt->taper(QStringLiteral("bouton_vmiContacts"));
+    m_banc->doigt().taper(QStringLiteral("btnActionBar_Menu"));
+    m_banc->doigt().taper(QStringLiteral("bouton_vmiContacts"));
     attendreActive("ContactsView");
-    QTRY_VERIFY(!m_app->app().viewMenuOuvert());
-    QTRY_VERIFY(!m_doigt->ctl(QStringLiteral("viewMenu")));
+    QTRY_VERIFY(!m_banc->application().viewMenuOuvert());
+    QTRY_VERIFY(!m_banc->doigt().ctl(QStringLiteral("viewMenu")));
     QCOMPARE(titre(), QStringLiteral("Contacts"));
-    m_doigt->taper(QStringLiteral("btnPatients"));
+    m_banc->doigt().taper(QStringLiteral("btnPatients"));
     attendreActive("PatientsView");
     QVERIFY(static_cast<Liste *>(active())->lignes->count() == 0);
 
     // Add.
-    m_doigt->taper(QStringLiteral("btnAjouterPatient"));
+    m_banc->doigt().taper(QStringLiteral("btnAjouterPatient"));
     attendreActive("PatientAjouterModifierView");
-    m_doigt->choisir(QStringLiteral("multiselectSexe"), QStringLiteral("Femme"));
-    m_doigt->saisir(QStringLiteral("tiPrenom"), QStringLiteral("Anne"));
-    m_doigt->saisir(QStringLiteral("tiNom"), QStringLiteral("Roy"));
-    m_doigt->saisir(QStringLiteral("tiTelephoneMobile"), QStringLiteral("06 12 34 56 78"));
-    m_doigt->saisir(QStringLiteral("tiEmail"), QStringLiteral("anne@roy.fr"));
-    m_doigt->taper(QStringLiteral("btnModifier"));
+    m_banc->doigt().choisir(QStringLiteral("multiselectSexe"), QStringLiteral("Femme"));
+    m_banc->doigt().saisir(QStringLiteral("tiPrenom"), QStringLiteral("Anne"));
+    m_banc->doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Roy"));
+    m_banc->doigt().saisir(QStringLiteral("tiTelephoneMobile"), QStringLiteral("06 12 34 56 78"));
+    m_banc->doigt().saisir(QStringLiteral("tiEmail"), QStringLiteral("anne@roy.fr"));
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
     attendreActive("PatientsView");
     auto *liste = static_cast<Liste *>(active());
     QCOMPARE(liste->lignes->count(), 1);
 
     // Row, detail, dial and e-mail.
-    QQuickItem *vue = m_doigt->ctl(QStringLiteral("listPatients"));
-    QTRY_VERIFY(affichages(vue).value(0));
-    m_app->taper(affichages(vue).value(0));
+    const QString vue = QStringLiteral("listPatients");
+    QTRY_VERIFY(m_banc->affichages(vue).value(0));
+    m_banc->app().taper(m_banc->affichages(vue).value(0));
     attendreActive("PatientDetaillerView");
     QCOMPARE(titre(), QStringLiteral("Anne Roy\n"));
-    QVERIFY(!m_doigt->ctl(QStringLiteral("btnAppelerPhone1"))->isEnabled());
-    m_doigt->taper(QStringLiteral("btnAppelerPhone2"));
-    m_doigt->taper(QStringLiteral("btnEnvoyerEmail"));
-    QCOMPARE(m_ouvreur->joints, (QStringList{"tel:06 12 34 56 78", "mailto:anne@roy.fr"}));
+    QVERIFY(!m_banc->doigt().ctl(QStringLiteral("btnAppelerPhone1"))->isEnabled());
+    m_banc->doigt().taper(QStringLiteral("btnAppelerPhone2"));
+    m_banc->doigt().taper(QStringLiteral("btnEnvoyerEmail"));
+    QCOMPARE(m_banc->ouvreur().joints, (QStringList{"tel:06 12 34 56 78", "mailto:anne@roy.fr"}));
 
     // Modify, then back.
-    m_doigt->taper(QStringLiteral("btnModifierContact"));
+    m_banc->doigt().taper(QStringLiteral("btnModifierContact"));
     attendreActive("PatientAjouterModifierView");
-    m_doigt->saisir(QStringLiteral("tiVille"), QStringLiteral("Lyon"));
-    m_doigt->taper(QStringLiteral("btnModifier"));
-    QCOMPARE(m_doigt->seuleAlerte()->message(), QStringLiteral("Le contact Anne Roy a été modifié !"));
-    m_doigt->repondre(0);
-    m_app->toucheRetour();
+    m_banc->doigt().saisir(QStringLiteral("tiVille"), QStringLiteral("Lyon"));
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    QCOMPARE(m_banc->doigt().seuleAlerte()->message(), QStringLiteral("Le contact Anne Roy a été modifié !"));
+    m_banc->doigt().repondre(0);
+    m_banc->app().toucheRetour();
     attendreActive("PatientDetaillerView");
     QCOMPARE(titre(), QStringLiteral("Anne Roy\n(Lyon)"));
-    QVERIFY(m_doigt->ctl(QStringLiteral("btnGeolocaliser"))->isEnabled());
+    QVERIFY(m_banc->doigt().ctl(QStringLiteral("btnGeolocaliser"))->isEnabled());
 
     // Delete: a fresh list over the editor and the detail.
-    m_doigt->taper(QStringLiteral("btnModifierContact"));
+    m_banc->doigt().taper(QStringLiteral("btnModifierContact"));
     attendreActive("PatientAjouterModifierView");
-    const qsizetype pile = m_app->app().navigator()->length();
-    m_doigt->taper(QStringLiteral("btnSupprimer"));
-    m_doigt->repondre(0);
+    const qsizetype pile = m_banc->application().navigator()->length();
+    m_banc->doigt().taper(QStringLiteral("btnSupprimer"));
+    m_banc->doigt().repondre(0);
     attendreActive("PatientsView");
-    QCOMPARE(m_app->app().navigator()->length(), pile + 1);
+    QCOMPARE(m_banc->application().navigator()->length(), pile + 1);
     QCOMPARE(static_cast<Liste *>(active())->lignes->count(), 0);
-    QVERIFY(!m_app->app().flagBackKeyPressed);
-    QVERIFY(m_app->app().navigator()->erreurs().isEmpty());
+    QVERIFY(!m_banc->application().flagBackKeyPressed);
+    QVERIFY(m_banc->application().navigator()->erreurs().isEmpty());
 }
 
 void TstPatients::captures_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::addColumn<int>("dpi");
-    for (int dpi : {160, 320})
-        for (bool tablette : {false, true})
-            QTest::addRow("%s-%d", tablette ? "tablette" : "telephone", dpi) << tablette << dpi;
+    BancContacts::donneesCaptures();
 }
 
 // Writes PNGs of the hub, the list, the editor and the detail screen into
@@ -894,44 +882,28 @@ void TstPatients::captures()
     QFETCH(bool, tablette);
     QFETCH(int, dpi);
     m_tablette = tablette;
-    m_app = std::make_unique<ApplicationDeTest>(tablette ? QSize(1280, 800) : QSize(480, 800), dpi,
-                                                QStringLiteral("Linux 6.1"), false);
-    m_app->base().executer(CAISSES + PATIENT_COMPLET
-                           + QStringLiteral("INSERT INTO PATIENTS (prenom, nom, adresse, ville) VALUES "
-                                            "('Zoé', 'Martin', '3 place du Marché', 'Lyon'), "
-                                            "('<b>Al</b>', 'Blanc & fils', NULL, NULL);"));
-    QVERIFY(m_app->app().demarrer());
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->fenetre()));
-    m_doigt = std::make_unique<Doigt>(*m_app);
-    auto prendre = [&](const QString &nom) {
-        QQuickItem *scroller = m_doigt->ctl(QStringLiteral("scrollerPrincipal"));
-        const qreal max = scroller && scroller->property("contentHeight").isValid()
-            ? qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height())
-            : 0;
-        const int pas = max > 0 ? qMax(1, int(std::ceil(max / (scroller->height() * 0.8)))) : 0;
-        for (int i = 0; i <= pas; ++i) {
-            if (pas > 0)
-                scroller->setProperty("contentY", max * i / pas);
-            // The wheels come to rest on their dates.
-            QTest::qWait(i == 0 ? 1500 : 300);
-            QVERIFY(m_app->fenetre()->grabWindow().save(
-                QStringLiteral("%1/%2-%3-%4.png").arg(dossier, nom, QTest::currentDataTag()).arg(i)));
-        }
-    };
-    m_app->app().navigator()->pushView(*m_app->app().myContactsView);
+    m_banc = std::make_unique<BancContacts>(
+        tablette,
+        CAISSES + PATIENT_COMPLET
+            + QStringLiteral("INSERT INTO PATIENTS (prenom, nom, adresse, ville) VALUES "
+                             "('Zoé', 'Martin', '3 place du Marché', 'Lyon'), "
+                             "('<b>Al</b>', 'Blanc & fils', NULL, NULL);"),
+        dpi, QStringLiteral("Linux 6.1"));
+    const auto prendre = [&](const QString &nom) { m_banc->capturer(dossier, nom); };
+    m_banc->application().navigator()->pushView(*m_banc->application().myContactsView);
     prendre(QStringLiteral("hub"));
-    m_doigt->taper(QStringLiteral("btnPatients"));
+    m_banc->doigt().taper(QStringLiteral("btnPatients"));
     attendreActive("PatientsView");
     prendre(QStringLiteral("patients"));
-    QQuickItem *vue = m_doigt->ctl(QStringLiteral("listPatients"));
-    QTRY_VERIFY(affichages(vue).size() == 3);
-    m_app->taper(affichages(vue).value(1));
+    const QString vue = QStringLiteral("listPatients");
+    QTRY_VERIFY(m_banc->affichages(vue).size() == 3);
+    m_banc->app().taper(m_banc->affichages(vue).value(1));
     attendreActive("PatientDetaillerView");
     prendre(QStringLiteral("detail"));
-    m_doigt->taper(QStringLiteral("btnModifierContact"));
+    m_banc->doigt().taper(QStringLiteral("btnModifierContact"));
     attendreActive("PatientAjouterModifierView");
     prendre(QStringLiteral("editeur"));
-    m_app->app().navigator()->pushView(m_tablette ? views_tablettes::Contacts::PatientAjouterModifierView::classeVue()
+    m_banc->application().navigator()->pushView(m_tablette ? views_tablettes::Contacts::PatientAjouterModifierView::classeVue()
                                                   : Editeur::classeVue());
     prendre(QStringLiteral("ajout"));
 }

@@ -6,6 +6,10 @@
 #include "views/Contacts/PatientAjouterModifierView.h"
 #include "views/Contacts/PatientDetaillerView.h"
 #include "views/Contacts/PatientsView.h"
+#include "views/Contacts/CaisseAssMaladieAjouterModifierView.h"
+#include "views/Contacts/CaisseAssMaladieDetaillerView.h"
+#include "views/Contacts/EtablissementDetaillerView.h"
+#include "views/Contacts/EtablissementsView.h"
 #include "views/EditerConfigurationAppliView.h"
 #include "views/GeolocaliserView.h"
 #include "views/RendezVousAjouterModifierView.h"
@@ -15,6 +19,7 @@
 #include "views_tablettes/Contacts/PatientAjouterModifierView.h"
 #include "views_tablettes/Contacts/PatientDetaillerView.h"
 #include "views_tablettes/Contacts/PatientsView.h"
+#include "views_tablettes/Contacts/Structures.h"
 #include "views_tablettes/EditerConfigurationAppliView.h"
 #include "views_tablettes/GeolocaliserView.h"
 #include "views_tablettes/RendezVousAjouterModifierView.h"
@@ -77,6 +82,18 @@ void TstQmlLayouts::chaqueEcran_data()
     ajouter(true, views_tablettes::Contacts::PatientDetaillerView::classeVue());
     ajouter(false, views::Contacts::ContactsDuRepertoireView::classeVue());
     ajouter(true, views_tablettes::Contacts::ContactsDuRepertoireView::classeVue());
+    ajouter(false, views::Contacts::EtablissementsView::classeVue());
+    ajouter(false, views::Contacts::CaissesAssMaladieView::classeVue());
+    ajouter(false, views::Contacts::EtablissementAjouterModifierView::classeVue());
+    ajouter(false, views::Contacts::CaisseAssMaladieAjouterModifierView::classeVue());
+    ajouter(false, views::Contacts::EtablissementDetaillerView::classeVue());
+    ajouter(false, views::Contacts::CaisseAssMaladieDetaillerView::classeVue());
+    ajouter(true, views_tablettes::Contacts::EtablissementsView::classeVue());
+    ajouter(true, views_tablettes::Contacts::CaissesAssMaladieView::classeVue());
+    ajouter(true, views_tablettes::Contacts::EtablissementAjouterModifierView::classeVue());
+    ajouter(true, views_tablettes::Contacts::CaisseAssMaladieAjouterModifierView::classeVue());
+    ajouter(true, views_tablettes::Contacts::EtablissementDetaillerView::classeVue());
+    ajouter(true, views_tablettes::Contacts::CaisseAssMaladieDetaillerView::classeVue());
 #ifdef AVEC_DATE_PRECISE
     ajouter(false, views::RendezVousSelectionDatePrecise::classeVue());
     ajouter(true, views_tablettes::RendezVousSelectionDatePrecise::classeVue());

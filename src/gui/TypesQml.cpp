@@ -4,6 +4,7 @@
 #include "gui/DateSpinner.h"
 #include "gui/MultiSelectComponent.h"
 #include "gui/MultiSelectList.h"
+#include "gui/NumericStepper.h"
 #include "gui/ScrollerMobileCorrection.h"
 #include "gui/Spinner/Spinner.h"
 #include "gui/Unites.h"
@@ -34,6 +35,7 @@ void enregistrerTypesQml()
     qmlRegisterUncreatableType<MultiSelectList>("Korvane", 1, 0, "MultiSelectList",
                                                 QStringLiteral("made by MultiSelectComponent"));
     qmlRegisterType<DateSpinner>("Korvane", 1, 0, "DateSpinnerBase");
+    qmlRegisterType<NumericStepper>("Korvane", 1, 0, "NumericStepperBase");
     // Skins: the style sheet and the ready controls that wear them
     qmlRegisterSingletonType<skins::FeuilleDeStyle>("Korvane", 1, 0, "FeuilleDeStyle",
                                                     [](QQmlEngine *, QJSEngine *) -> QObject * {

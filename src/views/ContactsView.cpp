@@ -2,6 +2,7 @@
 
 #include "KorvaneRizirira.h"
 #include "gui/ViewNavigator.h"
+#include "views/Contacts/EtablissementsView.h"
 #include "views/Contacts/PatientsView.h"
 
 namespace views {
@@ -40,12 +41,12 @@ void ContactsView::btnPatients_click()
 
 void ContactsView::btnEtablissements_click()
 {
-    ouvrir(classeEtablissements());
+    ouvrir(&classeEtablissements());
 }
 
 void ContactsView::btnCaisseAssMaladie_click()
 {
-    ouvrir(classeCaissesAssMaladie());
+    ouvrir(&classeCaissesAssMaladie());
 }
 
 const gui::ViewClass &ContactsView::classePatients() const
@@ -53,14 +54,14 @@ const gui::ViewClass &ContactsView::classePatients() const
     return Contacts::PatientsView::classeVue();
 }
 
-const gui::ViewClass *ContactsView::classeEtablissements() const
+const gui::ViewClass &ContactsView::classeEtablissements() const
 {
-    return nullptr;
+    return Contacts::EtablissementsView::classeVue();
 }
 
-const gui::ViewClass *ContactsView::classeCaissesAssMaladie() const
+const gui::ViewClass &ContactsView::classeCaissesAssMaladie() const
 {
-    return nullptr;
+    return Contacts::CaissesAssMaladieView::classeVue();
 }
 
 } // namespace views

@@ -20,8 +20,8 @@ public:
 
     // The lists of this screen's set.
     virtual const gui::ViewClass &classePatients() const;
-    virtual const gui::ViewClass *classeEtablissements() const;
-    virtual const gui::ViewClass *classeCaissesAssMaladie() const;
+    virtual const gui::ViewClass &classeEtablissements() const;
+    virtual const gui::ViewClass &classeCaissesAssMaladie() const;
 
 private:
     void ouvrir(const gui::ViewClass *liste);

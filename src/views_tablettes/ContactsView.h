@@ -10,6 +10,8 @@ class ContactsView : public views::ContactsView
     KORVANE_VIEW_CLASS(ContactsView, "views_tablettes::ContactsView", "qrc:/views_tablettes/ContactsView.qml")
 public:
     const gui::ViewClass &classePatients() const override;
+    const gui::ViewClass &classeEtablissements() const override;
+    const gui::ViewClass &classeCaissesAssMaladie() const override;
 };
 
 } // namespace views_tablettes

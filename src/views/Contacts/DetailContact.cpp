@@ -42,12 +42,7 @@ void DetailContact::viewModifierTitre()
         setTitle(QString());
         return;
     }
-    QString t = premierePartieTitre(*r);
-    if (!champs::vide(r, "adresse"))
-        t += champs::texte(r, "adresse") + QLatin1Char(' ');
-    if (!champs::vide(r, "ville"))
-        t += QLatin1Char('(') + champs::texte(r, "ville") + QLatin1Char(')');
-    setTitle(t);
+    setTitle(premierePartieTitre(*r) + champs::adresseDuTitre(r));
 }
 
 void DetailContact::activer(const char *id, bool actif)

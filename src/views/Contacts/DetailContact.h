@@ -65,4 +65,15 @@ private:
     bool m_introuvable = false;
 };
 
+// What the establishment and fund detail screens share: their action fields.
+class DetailStructure : public DetailContact
+{
+    Q_OBJECT
+protected:
+    ChampsActions champsActions() const override
+    {
+        return {"telephonePrincipal", "telephoneSecondaire", "email", "siteInternet"};
+    }
+};
+
 } // namespace views::Contacts

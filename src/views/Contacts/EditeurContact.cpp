@@ -7,6 +7,7 @@
 #include "gui/DateSpinner.h"
 #include "gui/LibelleDeChamp.h"
 #include "gui/MultiSelectComponent.h"
+#include "gui/NumericStepper.h"
 #include "gui/OnFocusIn_OnFocusOut_Libelles_TextArea.h"
 #include "gui/OnFocusIn_OnFocusOut_Libelles_TextInput.h"
 #include "gui/ViewNavigator.h"
@@ -327,6 +328,27 @@ QVariant EditeurContact::idChoisi(const gui::MultiSelectComponent *p)
     if (!p || !p->selectedItem())
         return {};
     return champs::nombre(p->selectedItem()->id());
+}
+
+void EditeurContact::placerEvaluation(const QVariant &valeur) const
+{
+    if (auto *ns = objet<gui::NumericStepper>(QStringLiteral("nsEvaluationPerso")))
+        ns->setText(QString::number(champs::nombre(valeur)));
+}
+
+qint64 EditeurContact::evaluation() const
+{
+    const auto *ns = objet<gui::NumericStepper>(QStringLiteral("nsEvaluationPerso"));
+    return ns ? ns->value() : 0;
+}
+
+void EditeurContact::onChangeNumericStepper()
+{
+    gui::garde([&] {
+        auto *ns = objet<gui::NumericStepper>(QStringLiteral("nsEvaluationPerso"));
+        if (ns && !gui::NumericStepper::estUnNombre(ns->text()))
+            ns->setText(QStringLiteral("0"));
+    });
 }
 
 } // namespace views::Contacts

@@ -75,6 +75,8 @@ public:
 
     // A text control of the layout is complete: it shows its value or its label.
     Q_INVOKABLE void champ_creationComplete(const QString &id);
+    // The rating stepper `nsEvaluationPerso` lost the focus: no number gives 0.
+    Q_INVOKABLE void onChangeNumericStepper();
     Q_INVOKABLE void btnModifier_click();
     Q_INVOKABLE void btnSupprimer_click();
 
@@ -120,6 +122,9 @@ protected:
     // The spinner shows the date of the three parts (today when the day is empty).
     void placerDate(const char *id, const QString &jour, const QString &mois, const QString &annee) const;
     static QVariant idChoisi(const gui::MultiSelectComponent *p);
+    // The rating stepper: shows the value (0 when empty), gives its whole number.
+    void placerEvaluation(const QVariant &valeur) const;
+    qint64 evaluation() const;
     void alerte(const QString &message, const QString &titre);
 
 private slots:

@@ -25,6 +25,8 @@ Item {
             id: hgElementListe
             objectName: "hgElementListe"
             width: parent.width
+            // A height the controller gives the text never cuts it off.
+            height: Math.max(taLabelCorps.height, taLabelCorps.implicitHeight)
             Text {
                 id: taLabelCorps
                 objectName: "taLabelCorps"

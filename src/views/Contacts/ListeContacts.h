@@ -52,8 +52,6 @@ protected:
     // Reads the kind's rows into `lignes`; throws on a database error.
     virtual void peupler() = 0;
     virtual irListContact *nouvelleLigne() = 0;
-
-private:
     QObject *lignesObjet() const;
 };
 

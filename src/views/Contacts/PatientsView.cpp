@@ -15,11 +15,6 @@ PatientsView::PatientsView()
     lancementImport = new LancementImportContacts(this);
 }
 
-QObject *PatientsView::acPatientsObjet() const
-{
-    return lignes;
-}
-
 void PatientsView::peupler_ListPatients()
 {
     lignes->vider();

@@ -18,7 +18,7 @@ class PatientsView : public ListeContacts
 {
     Q_OBJECT
     KORVANE_VIEW_CLASS(PatientsView, "views::Contacts::PatientsView", "qrc:/views/Contacts/PatientsView.qml")
-    Q_PROPERTY(QObject *acPatients READ acPatientsObjet CONSTANT)
+    Q_PROPERTY(QObject *acPatients READ lignesObjet CONSTANT)
 public:
     PatientsView();
 
@@ -41,9 +41,6 @@ public:
 protected:
     void peupler() override { peupler_ListPatients(); }
     irListContact *nouvelleLigne() override;
-
-private:
-    QObject *acPatientsObjet() const;
 };
 
 } // namespace views::Contacts

@@ -20,6 +20,16 @@ QString irListContact::texteAffiche(const QString &markup)
     return t.replace(QLatin1Char('\n'), QStringLiteral("<br>"));
 }
 
+QString irListContact::partieAdresse(const QString &adresse, const QString &ville)
+{
+    QString m = QStringLiteral("<p><font color='#008822'>");
+    if (!adresse.isEmpty())
+        m += adresse.toHtmlEscaped() + QLatin1Char(' ');
+    if (!ville.isEmpty())
+        m += QStringLiteral(" (") + ville.toHtmlEscaped() + QLatin1Char(')');
+    return m + QStringLiteral("</font></p>");
+}
+
 void irListContact::view_creationCompleteHandler()
 {
     if (!m_record)

@@ -32,6 +32,10 @@ public:
     // into a blank, so line breaks are written as <br>.
     static QString texteAffiche(const QString &markup);
 
+    // The green second part of every row: the address and a blank, then the
+    // town in brackets after a blank; the texts escaped, null ones left out.
+    static QString partieAdresse(const QString &adresse, const QString &ville);
+
     Q_INVOKABLE void taLabelCorps_click();
 
 signals:
