@@ -729,10 +729,15 @@ void TstRdvEditeur::ajoutRefusePuisReussi()
     QCOMPARE(ctl(QStringLiteral("taDescription"))->property("text").toString(), QStringLiteral("Prise de tension"));
 
     m_app->base().executer(QStringLiteral("DROP TRIGGER refus;"));
+    // Only the sheet flag set: each flag is stored in its own column.
+    taper(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
     taper(QStringLiteral("btnModifier"));
     QCOMPARE(nombreRdv(m_app->base()), 1);
     QCOMPARE(m_app->base().valeur(QStringLiteral("SELECT description FROM RDVMEDICAUX")),
              QStringLiteral("Prise de tension"));
+    QCOMPARE(m_app->base().valeur(QStringLiteral(
+                 "SELECT statutFait || honorairesStatutPaye || statutFeuilleDeSoinsTransmise FROM RDVMEDICAUX")),
+             QStringLiteral("001"));
     QCOMPARE(m_app->app().navigator()->length(), 1);
     a = seuleAlerte();
     QVERIFY(a);
@@ -1035,6 +1040,8 @@ void TstRdvEditeur::route()
     choisir(QStringLiteral("multiselectMoyensDePaiement"), moyens->at(1)->label());
     const QString idMoyen = moyens->at(1)->id().toString();
     taper(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
+    // Not done after all: the three flags are stored apart (done 0, paid 1, sheet 1).
+    taper(QStringLiteral("tgbStatutFait"));
     taper(QStringLiteral("btnModifier"));
 
     QTRY_VERIFY(qobject_cast<views::RendezVousView *>(nav->activeView()));
@@ -1045,7 +1052,7 @@ void TstRdvEditeur::route()
     const BaseDeTest &b = m_app->base();
     const QString jourTexte = jour.toString(QStringLiteral("yyyy-MM-dd"));
     QCOMPARE(colonne(b, QStringLiteral("dateHeure"), id), jourTexte + QStringLiteral(" 10:05:00.000"));
-    QCOMPARE(colonne(b, QStringLiteral("statutFait"), id), QStringLiteral("1"));
+    QCOMPARE(colonne(b, QStringLiteral("statutFait"), id), QStringLiteral("0"));
     QCOMPARE(colonne(b, QStringLiteral("description"), id), QStringLiteral("Pansement du genou"));
     QCOMPARE(colonne(b, QStringLiteral("idTypePathologie"), id), QStringLiteral("1"));
     QCOMPARE(colonne(b, QStringLiteral("idEtablissement"), id), QStringLiteral("7"));
@@ -1081,6 +1088,9 @@ void TstRdvEditeur::route()
     QCOMPARE(colonne(b, QStringLiteral("idPatient"), id), QStringLiteral("2"));
     QVERIFY(colonne(b, QStringLiteral("honorairesDateEncaissement"), id).isNull());
     QCOMPARE(colonne(b, QStringLiteral("honorairesMoyenDePaiement"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("statutFait"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("honorairesStatutPaye"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("statutFeuilleDeSoinsTransmise"), id), QStringLiteral("1"));
 
     // Delete it.
     taper(QStringLiteral("btnSupprimer"));
