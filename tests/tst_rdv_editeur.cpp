@@ -873,6 +873,16 @@ void TstRdvEditeur::suppression()
         QVERIFY(alertes().isEmpty());
         // The editor stays below the new list, with its record.
         QCOMPARE(nav->classeA(nav->length() - 2), &e->classe());
+        // Back on it, an unrelated alert closed with "OK" is only closed.
+        m_app->toucheRetour();
+        QTRY_VERIFY(editeur());
+        taper(QStringLiteral("btnModifier"));
+        platform::Alerte *autre = seuleAlerte();
+        QVERIFY(autre);
+        QCOMPARE(autre->message(), QStringLiteral("Le rendez-vous n'a pas été modifié !"));
+        repondre(0);
+        QVERIFY(alertes().isEmpty());
+        QVERIFY(editeur());
         return;
     }
     QCOMPARE(nombreRdv(m_app->base()), 1);
@@ -888,10 +898,19 @@ void TstRdvEditeur::suppression()
     } else {
         QVERIFY(alertes().isEmpty());
     }
-    // A later close of an unrelated alert, and a second question acted on alone.
+    // A later close of an unrelated alert with "OK" deletes nothing and asks nothing.
+    taper(QStringLiteral("btnModifier"));
+    platform::Alerte *autre = seuleAlerte();
+    QVERIFY(autre);
+    QCOMPARE(autre->message(), ajout ? QStringLiteral("Les champs marqués par une étoile sont obligatoires !")
+                                     : QStringLiteral("Le rendez-vous a été modifié !"));
+    repondre(0);
+    QVERIFY(alertes().isEmpty());
+    QCOMPARE(nav->activeView(), e);
     QCOMPARE(nombreRdv(m_app->base()), 1);
     if (ajout)
         return;
+    // A second question is acted on alone.
     taper(QStringLiteral("btnSupprimer"));
     QVERIFY(seuleAlerte());
     repondre(0);
