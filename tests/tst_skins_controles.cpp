@@ -117,11 +117,21 @@ void TstSkinsControles::boutonVue()
     QCOMPARE(QSizeF(s.racine->implicitWidth(), s.racine->implicitHeight()), minimum);
     auto *fill = s.partie("fill");
     auto *label = s.partie("labelDisplay");
-    // Selected and enabled: not marked.
+    // What the fill and the label are drawn with, opacity aside.
+    const auto aspect = [&] {
+        const auto nom = [](const QVariant &v) { return v.value<QColor>().name(QColor::HexArgb); };
+        return QStringList{nom(s.racine->property("couleurHaut")), nom(s.racine->property("couleurBas")),
+                           nom(fill->property("border").value<QObject *>()->property("color")),
+                           nom(label->property("color")), QString::number(label->property("font").value<QFont>().bold())};
+    };
+    const QStringList nonChoisi = aspect();
+    // Selected and enabled: at full opacity, and not marked.
     s.racine->setProperty("checked", true);
     QCOMPARE(skin->currentState(), QStringLiteral("upAndSelected"));
     QCOMPARE(fill->opacity(), 1.0);
     QCOMPARE(label->opacity(), 1.0);
+    QEXPECT_FAIL("", "the view-choice button still draws a checked button in the selected colours", Continue);
+    QCOMPARE(aspect(), nonChoisi);
     // Disabled, selected or not: dimmed.
     s.racine->setEnabled(false);
     QCOMPARE(skin->currentState(), QStringLiteral("disabledAndSelected"));
