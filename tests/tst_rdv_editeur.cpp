@@ -1136,12 +1136,11 @@ void TstRdvEditeur::captures_data()
                     << tablette << modification << dpi;
 }
 
-// Writes PNGs of the editor, scrolled from top to bottom, into $KORVANE_CAPTURE_DIR.
+// Scrolled to the bottom, the form ends above the advert strip; with
+// $KORVANE_CAPTURE_DIR set, PNGs of the editor scrolled from top to bottom go there.
 void TstRdvEditeur::captures()
 {
     const QString dossier = qEnvironmentVariable("KORVANE_CAPTURE_DIR");
-    if (dossier.isEmpty())
-        QSKIP("KORVANE_CAPTURE_DIR is not set");
     QFETCH(bool, tablette);
     QFETCH(bool, modification);
     QFETCH(int, dpi);
@@ -1158,17 +1157,21 @@ void TstRdvEditeur::captures()
             "1, 7, '23,50', '2015-05-31 00:00:00.000', 1, 2, 0")));
     QVERIFY(ouvrir(record));
     // The wheels come to rest on the record's date and time.
-    QTest::qWait(1500);
+    if (!dossier.isEmpty())
+        QTest::qWait(1500);
     QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
     QVERIFY(scroller);
     const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
     const int pas = qMax(1, int(std::ceil(max / (scroller->height() * 0.8))));
     for (int i = 0; i <= pas; ++i) {
         scroller->setProperty("contentY", max * i / pas);
+        if (dossier.isEmpty())
+            continue;
         QTest::qWait(200);
         const QString fichier = QStringLiteral("%1/editeur-%2-%3.png").arg(dossier, QTest::currentDataTag()).arg(i);
         QVERIFY(m_app->fenetre()->grabWindow().save(fichier));
     }
+    QCoreApplication::processEvents();
     // The last field ends above the advert strip.
     QQuickItem *dernier = ctl(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
     const qreal bas = dernier->mapToScene(QPointF(0, dernier->height())).y();
