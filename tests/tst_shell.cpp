@@ -5,6 +5,7 @@
 #include "dao/ConfigurationAppli.h"
 #include "dao/Database.h"
 #include "gui/Horloge.h"
+#include "gui/MultiSelectComponent.h"
 #include "gui/ToucheRetour.h"
 #include "gui/ViewMenuItem.h"
 #include "gui/ViewNavigator.h"
@@ -12,6 +13,7 @@
 #include "platform/ExtensionPublicite.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
+#include "views/RendezVousAjouterModifierView.h"
 #include "views/RendezVousView.h"
 #include "views_tablettes/ContactsView.h"
 #include "views_tablettes/EditerConfigurationAppliView.h"
@@ -472,6 +474,20 @@ void TstShell::toucheRetour()
     QVERIFY(t.toucheRetour(touche));
     QCOMPARE(nav->length(), 2);
     gui::ToucheRetour::instance()->retirer(h);
+    QVERIFY(t.toucheRetour(touche));
+    QCOMPARE(nav->length(), 1);
+
+    // An open picker closes first, nothing chosen; the next press leaves its screen.
+    t.base().executer(QStringLiteral("INSERT INTO PATIENTS (id, prenom, nom) VALUES (1, 'Jean', 'Dupont')"));
+    nav->pushView(views::RendezVousAjouterModifierView::classeVue());
+    auto *picker = nav->activeView()->objet<gui::MultiSelectComponent>(QStringLiteral("multiselectPatients"));
+    QVERIFY(picker);
+    t.taper(picker->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
+    QTRY_VERIFY(picker->isOpen());
+    QVERIFY(t.toucheRetour(touche));
+    QVERIFY(!picker->isOpen());
+    QVERIFY(!picker->selectedItem());
+    QCOMPARE(nav->length(), 2);
     QVERIFY(t.toucheRetour(touche));
     QCOMPARE(nav->length(), 1);
     // Other keys go their way.

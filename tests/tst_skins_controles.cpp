@@ -1,6 +1,7 @@
 #include "ApplicationDeTest.h"
 
 #include "gui/TypesQml.h"
+#include "gui/ViewNavigator.h"
 #include "skins/CustomHSliderSkin.h"
 #include "skins/CustomTextAreaSkin.h"
 #include "skins/CustomViewMenuTop.h"
@@ -313,9 +314,11 @@ void TstSkinsControles::menuDeVuesDeLApplication()
     QCOMPARE(c->x() + c->width(), qreal(ecran.width()));
     QCOMPARE(a->height(), 200 - skin->contentTop() - skin->contentBottom());
 
-    // Closing hides it at the end of its transition.
-    t.app().setViewMenuOuvert(false);
+    // A tap below the panel closes it; it hides at the end of its transition.
+    QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, QPoint(ecran.width() / 2, 68 + 200 + 100));
+    QVERIFY(!t.app().viewMenuOuvert());
     QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(t.app().navigator()->length(), 1);
 }
 
 QTEST_MAIN(TstSkinsControles)
