@@ -166,6 +166,7 @@ void TstSkinsControles::boutonListeDeroulante_data()
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QSizeF>("minimum");
     QTest::newRow("120") << 120 << "" << "ComboBoxToggleButtonSkinAS120" << QSizeF(200, 40);
+    QTest::newRow("160") << 160 << "" << "ComboBoxToggleButtonSkinAS160" << QSizeF(250, 45);
     QTest::newRow("240") << 240 << "" << "ComboBoxToggleButtonSkinAS240" << QSizeF(300, 50);
     QTest::newRow("320: 400 de large") << 320 << "" << "ComboBoxToggleButtonSkinAS320" << QSizeF(400, 55);
     QTest::newRow("320 au contenu") << 320 << "listeDeroulanteAuContenu" << "ComboBoxToggleButtonSkin320"
