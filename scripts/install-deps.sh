@@ -10,7 +10,9 @@ PKGS="build-essential cmake pkg-config ca-certificates tzdata locales \
  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript \
  qml6-module-qtquick-shapes qml6-module-qtqml \
  qt6-5compat-dev qml6-module-qt5compat-graphicaleffects libqt6svg6 \
+ qt6-webengine-dev qml6-module-qtwebengine \
  libbenchmark-dev \
+ xdg-utils python3-vobject dbus-daemon \
  xvfb xauth libgl1-mesa-dri libegl1 fonts-dejavu-core"
 missing=""
 for p in $PKGS; do

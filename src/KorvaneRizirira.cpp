@@ -7,12 +7,16 @@
 #include "dao/Database.h"
 #include "gui/ToucheRetour.h"
 #include "gui/TypesQml.h"
+#include "gui/Unites.h"
 #include "gui/View.h"
 #include "gui/ViewMenuItem.h"
 #include "gui/ViewNavigator.h"
 #include "platform/AlerteNative.h"
 #include "platform/Appareil.h"
 #include "platform/ExtensionPublicite.h"
+#include "platform/FeuilleDePartage.h"
+#include "platform/OuvreurAdresses.h"
+#include "platform/VueWeb.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
 #include "views/RendezVousView.h"
@@ -43,12 +47,24 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
         platform::AlerteNative::installer(options.alertes);
     if (options.publicite)
         platform::ExtensionPublicite::installer(options.publicite);
+    if (options.ouvreur)
+        platform::OuvreurAdresses::installer(options.ouvreur);
+    if (options.partage)
+        platform::FeuilleDePartage::installer(options.partage);
     gui::enregistrerTypesQml();
     m_navigator = new gui::ViewNavigator(m_engine.get(), this);
+    // The open view menu takes the back key after alerts (2000) and pickers (1000).
+    m_toucheRetourMenu = gui::ToucheRetour::instance()->ajouter(500, [this] {
+        if (!m_viewMenuOuvert)
+            return false;
+        setViewMenuOuvert(false);
+        return true;
+    });
 }
 
 KorvaneRizirira::~KorvaneRizirira()
 {
+    gui::ToucheRetour::instance()->retirer(m_toucheRetourMenu);
     delete m_navigator;
     m_navigator = nullptr;
     // The layouts go before the facilities they show.
@@ -63,6 +79,14 @@ KorvaneRizirira::~KorvaneRizirira()
     if (m_options.publicite) {
         platform::ExtensionPublicite::installer(nullptr);
         delete m_options.publicite;
+    }
+    if (m_options.ouvreur) {
+        platform::OuvreurAdresses::installer(nullptr);
+        delete m_options.ouvreur;
+    }
+    if (m_options.partage) {
+        platform::FeuilleDePartage::installer(nullptr);
+        delete m_options.partage;
     }
     if (m_options.appareil) {
         platform::Appareil::installer(nullptr);
@@ -116,14 +140,7 @@ int KorvaneRizirira::stageHeight() const
 
 int KorvaneRizirira::densite() const
 {
-    const int dpi = int(capabilities_dpi ? capabilities_dpi : m_appareil->dpi());
-    if (dpi < 140)
-        return 120;
-    if (dpi < 200)
-        return 160;
-    if (dpi < 280)
-        return 240;
-    return 320;
+    return gui::Unites::densiteDe(int(capabilities_dpi ? capabilities_dpi : m_appareil->dpi()));
 }
 
 bool KorvaneRizirira::tablette() const
@@ -221,6 +238,12 @@ void KorvaneRizirira::creationCompleteHandler()
     connect(m_fenetre, &QWindow::heightChanged, this, [this] { adapterMenuOrientation(); });
     const gui::ViewClass *premier = init_AdapterTailleEcran();
     m_navigator->pushView(*premier);
+    // The first frame shows the splash over the screen; the next one the screen.
+    m_premiereImage = connect(m_fenetre, &QQuickWindow::frameSwapped, this, [this] {
+        disconnect(m_premiereImage);
+        m_splashVisible = false;
+        emit splashVisibleChanged();
+    });
     m_appareil->surveiller(m_fenetre);
     connect(m_fenetre, &QWindow::visibleChanged, this, [this](bool v) {
         if (v)
@@ -303,6 +326,15 @@ void KorvaneRizirira::onBtnMenuActionBar()
     setViewMenuOuvert(true);
 }
 
+void KorvaneRizirira::choisirDansViewMenu(QObject *item)
+{
+    gui::garde([&] {
+        auto *vmi = qobject_cast<gui::ViewMenuItem *>(item);
+        if (vmi && m_viewMenuOuvert)
+            vmi->tap();
+    });
+}
+
 QQuickItem *KorvaneRizirira::afficherCacherSpinnerBitmap(bool afficher, gui::View *ecran)
 {
     if (!afficher || !ecran || !ecran->item())
@@ -329,14 +361,7 @@ bool KorvaneRizirira::eventFilter(QObject *objet, QEvent *event)
         if (gui::ToucheRetour::estToucheRetour(k->key())) {
             if (event->type() == QEvent::KeyRelease && !k->isAutoRepeat()) {
                 bool pris = false;
-                gui::garde([&] {
-                    if (m_viewMenuOuvert) {
-                        setViewMenuOuvert(false);
-                        pris = true;
-                    } else {
-                        pris = gui::ToucheRetour::instance()->relachee();
-                    }
-                });
+                gui::garde([&] { pris = gui::ToucheRetour::instance()->relachee(); });
                 if (pris)
                     return true;
             }
@@ -350,6 +375,7 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
 {
     // Pixels are device pixels: the densities are the skins' business.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    platform::preparerVueWeb();
     QGuiApplication app(argc, argv);
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KorvaneRizirira"));
@@ -357,6 +383,7 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     const QStringList args = QCoreApplication::arguments();
     Options options;
     options.appareil = new platform::Appareil(platform::Appareil::lireArguments(args));
+    options.partage = new platform::FeuilleDePartage;
     const int iDb = args.indexOf(QStringLiteral("--db"));
     if (iDb >= 0 && iDb + 1 < args.size())
         options.fichierDb = args.at(iDb + 1);

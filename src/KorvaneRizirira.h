@@ -24,6 +24,8 @@ namespace platform {
 class Appareil;
 class AlerteNative;
 class ExtensionPublicite;
+class FeuilleDePartage;
+class OuvreurAdresses;
 }
 
 // The application object: starts the system, owns the view navigator and
@@ -35,6 +37,8 @@ struct OptionsApplication
     platform::Appareil *appareil = nullptr;
     platform::AlerteNative *alertes = nullptr;
     platform::ExtensionPublicite *publicite = nullptr;
+    platform::OuvreurAdresses *ouvreur = nullptr;
+    platform::FeuilleDePartage *partage = nullptr;
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };
@@ -49,6 +53,8 @@ class KorvaneRizirira : public QObject
     Q_PROPERTY(bool viewMenuOuvert READ viewMenuOuvert WRITE setViewMenuOuvert NOTIFY viewMenuOuvertChanged)
     Q_PROPERTY(int actionBarHeight READ actionBarHeight CONSTANT)
     Q_PROPERTY(int densite READ densite CONSTANT)
+    // Density-independent unit: 1 at 160 dpi, scaled by the density class.
+    Q_PROPERTY(qreal dp READ dp CONSTANT)
     Q_PROPERTY(bool tablette READ tablette NOTIFY ensembleChoisi)
     Q_PROPERTY(QObject *configuration READ configurationObjet NOTIFY configurationChanged)
     Q_PROPERTY(QUrl icon_rendezVousView MEMBER icon_rendezVousView CONSTANT)
@@ -64,6 +70,7 @@ class KorvaneRizirira : public QObject
     Q_PROPERTY(QUrl icon_accepter_Noire MEMBER icon_accepter_Noire CONSTANT)
     Q_PROPERTY(QUrl icon_editer_Noire MEMBER icon_editer_Noire CONSTANT)
     Q_PROPERTY(QUrl icon_supprimer_Noire MEMBER icon_supprimer_Noire CONSTANT)
+    Q_PROPERTY(bool splashVisible READ splashVisible NOTIFY splashVisibleChanged)
     Q_PROPERTY(int stageWidthDemande READ stageWidthDemande CONSTANT)
     Q_PROPERTY(int stageHeightDemande READ stageHeightDemande CONSTANT)
 
@@ -129,6 +136,8 @@ public:
     void adapterTailleEcran(gui::View *ecran, QObject *vmiRendezVous, QObject *vmiContacts,
                             QObject *vmiEditerConfigurationAppliView);
     Q_INVOKABLE void onBtnMenuActionBar();
+    // A tap on an item of the open view menu; taps while it closes are ignored.
+    Q_INVOKABLE void choisirDansViewMenu(QObject *item);
     QQuickItem *afficherCacherSpinnerBitmap(bool afficher, gui::View *ecran = nullptr);
     const gui::ViewClass *init_AdapterTailleEcran();
     void adapterMenuOrientation();
@@ -151,10 +160,12 @@ public:
     int stageHeight() const;
 
     bool viewMenuOuvert() const { return m_viewMenuOuvert; }
+    bool splashVisible() const { return m_splashVisible; }
     void setViewMenuOuvert(bool ouvert);
     int actionBarHeight() const { return 67; }
     // The density class of the skins (120, 160, 240 or 320).
     int densite() const;
+    qreal dp() const { return densite() / 160.0; }
     bool tablette() const;
 
     QString erreurDemarrage() const { return m_erreurDemarrage; }
@@ -164,6 +175,7 @@ signals:
     void viewMenuOuvertChanged();
     void ensembleChoisi();
     void configurationChanged();
+    void splashVisibleChanged();
 
 protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
@@ -176,6 +188,9 @@ private:
     gui::ViewNavigator *m_navigator = nullptr;
     QUrl m_icon_menuActionBar;
     bool m_viewMenuOuvert = false;
+    bool m_splashVisible = true;
+    int m_toucheRetourMenu = 0;
+    QMetaObject::Connection m_premiereImage;
     bool m_surScene = false;
     QString m_erreurDemarrage;
     std::shared_ptr<dao::ConfigurationAppli> m_configurationParDefaut;

@@ -35,13 +35,17 @@ Window {
             id: titreActionBar
             objectName: "titreActionBar"
             text: fenetre.vueActive ? fenetre.vueActive.title : ""
+            textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: 24
-            minimumPixelSize: 13
+            // Long titles wrap, then shrink to a floor, before they are cut.
+            // The bar's height is fixed in pixels: the title fits in it.
+            font.pixelSize: Math.min(20 * app.dp, 28)
+            minimumPixelSize: 11
             fontSizeMode: Text.Fit
             font.bold: true
             wrapMode: Text.Wrap
-            maximumLineCount: 2
+            maximumLineCount: 4
+            lineHeight: 0.95
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
             anchors.left: imageActionBar_Menu.right; anchors.leftMargin: 12
@@ -66,6 +70,11 @@ Window {
             anchors.right: parent.right; anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             flat: true
+            // A darker shade of the bar on hover and press: the white dots stay visible.
+            background: Rectangle {
+                radius: 4
+                color: btnActionBar_Menu.pressed ? "#163A5C" : btnActionBar_Menu.hovered ? "#2A5F91" : "transparent"
+            }
             icon.source: app.icon_menuActionBar
             icon.color: "white"
             icon.width: 35; icon.height: 35
@@ -82,14 +91,14 @@ Window {
         anchors.bottom: parent.bottom
     }
 
-    // Start-up splash, letterboxed, until the first screen is there.
+    // Start-up splash, letterboxed, from the first frame until the first screen is drawn.
     Rectangle {
         id: splash
         objectName: "splash"
         anchors.fill: parent
         z: 50
         color: "#1F4E79"
-        visible: app.navigator.length === 0 && !coucheAlertes.visible
+        visible: app.splashVisible && !coucheAlertes.visible
         Image {
             anchors.fill: parent
             source: "qrc:/images/splash.svg"
@@ -172,7 +181,7 @@ Window {
                                    ? viewMenu.skin.lastColumnWidth : viewMenu.skin.itemWidth
                             height: viewMenu.skin.itemHeight
                             text: modelData.label
-                            onClicked: modelData.tap()
+                            onClicked: app.choisirDansViewMenu(modelData)
                             background: Rectangle {
                                 color: itemMenu.pressed ? viewMenu.skin.styles.couleurItemEnfonce
                                                         : viewMenu.skin.styles.couleurItem
@@ -180,19 +189,24 @@ Window {
                             contentItem: Item {
                                 Column {
                                     anchors.centerIn: parent
-                                    spacing: 8
+                                    spacing: 4 * app.dp
+                                    // The item's size is the skin's; icon and label fit in it.
                                     Image {
+                                        readonly property real cote: Math.min(40 * app.dp, itemMenu.height * 0.5)
                                         anchors.horizontalCenter: parent.horizontalCenter
                                         source: modelData.icon
-                                        width: 64; height: 64
-                                        sourceSize: Qt.size(64, 64)
+                                        width: cote; height: cote
+                                        sourceSize: Qt.size(cote, cote)
                                     }
                                     Text {
                                         width: itemMenu.width
+                                        height: Math.min(implicitHeight, itemMenu.height * 0.35)
                                         horizontalAlignment: Text.AlignHCenter
                                         text: itemMenu.text
                                         elide: Text.ElideRight
-                                        font.pixelSize: 18
+                                        font.pixelSize: 14 * app.dp
+                                        fontSizeMode: Text.VerticalFit
+                                        minimumPixelSize: 10
                                         color: viewMenu.skin.styles.color
                                     }
                                 }
@@ -221,8 +235,12 @@ Window {
             width: parent.width - 20
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
+            height: parent.height - 6
+            verticalAlignment: Text.AlignVCenter
             text: "KorvaneRizirira Pro : toutes les fonctions, sans publicité."
-            font.pixelSize: 18
+            font.pixelSize: 14 * app.dp
+            fontSizeMode: Text.Fit
+            minimumPixelSize: 10
             color: "#5A4500"
         }
     }
@@ -249,8 +267,8 @@ Window {
             id: boiteAlerte
             objectName: "boiteAlerte"
             readonly property bool sombre: coucheAlertes.alerte ? coucheAlertes.alerte.sombre : false
-            width: Math.min(parent.width - 40, 560)
-            height: colonneAlerte.implicitHeight + 40
+            width: Math.min(parent.width - 40, 400 * app.dp)
+            height: Math.min(colonneAlerte.implicitHeight + 40, parent.height - 40)
             anchors.centerIn: parent
             radius: 4
             color: sombre ? "#282828" : "#FFFFFF"
@@ -259,14 +277,15 @@ Window {
                 id: colonneAlerte
                 x: 20; y: 20
                 width: parent.width - 40
-                spacing: 16
+                spacing: 16 * app.dp
                 Label {
                     objectName: "titreAlerte"
                     width: parent.width
                     visible: text.length > 0
                     text: coucheAlertes.alerte ? coucheAlertes.alerte.titre : ""
-                    font.pixelSize: 22
+                    font.pixelSize: 20 * app.dp
                     font.bold: true
+                    textFormat: Text.PlainText
                     color: boiteAlerte.sombre ? "#33B5E5" : "#0F5C8A"
                     wrapMode: Text.WordWrap
                 }
@@ -276,18 +295,21 @@ Window {
                     text: coucheAlertes.alerte ? coucheAlertes.alerte.message : ""
                     textFormat: Text.PlainText
                     wrapMode: Text.WordWrap
-                    font.pixelSize: 19
+                    font.pixelSize: 16 * app.dp
                     color: boiteAlerte.sombre ? "#EEEEEE" : "#222222"
                 }
                 Row {
+                    objectName: "boutonsAlerte"
                     anchors.right: parent.right
-                    spacing: 10
+                    spacing: 8 * app.dp
                     Repeater {
                         model: coucheAlertes.alerte ? coucheAlertes.alerte.boutons : []
                         delegate: Button {
                             objectName: "boutonAlerte" + index
                             text: modelData
-                            font.pixelSize: 18
+                            font.pixelSize: 16 * app.dp
+                            implicitWidth: Math.max(64 * app.dp, implicitContentWidth + leftPadding + rightPadding)
+                            implicitHeight: Math.max(48 * app.dp, implicitContentHeight + topPadding + bottomPadding)
                             onClicked: coucheAlertes.alerte.appuyer(index)
                         }
                     }

@@ -386,6 +386,67 @@ private slots:
         QCOMPARE(selections.count(), 1);
     }
 
+    // A fresh list has no current row; the screen's choice carries a mark
+    // only, and choosing it again still announces a change.
+    void aucuneLigneCouranteEtMarque()
+    {
+        creer();
+        m_picker->setDataProvider(m_items);
+        remplir(4);
+        m_items->append(5, QStringLiteral("<b>Gras</b> & <img src=\"http://127.0.0.1:1/x.png\">"));
+        QVERIFY(!m_picker->selectedItem());
+        ouvrir();
+        MultiSelectList *l = m_picker->derniereListe();
+        QQuickItem *vue = l->selectListDisplay();
+        auto ligne = [&](int i) {
+            QQuickItem *r = nullptr;
+            QMetaObject::invokeMethod(vue, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, r), Q_ARG(int, i));
+            return r;
+        };
+        QTRY_VERIFY(ligne(4));
+        QCOMPARE(vue->property("currentIndex").toInt(), -1);
+        for (int i = 0; i < 5; ++i) {
+            QVERIFY(!ligne(i)->property("marquee").toBool());
+            QVERIFY(!ligne(i)->property("highlighted").toBool());
+        }
+        // Stored text is shown as it stands.
+        auto *libelle = ligne(4)->findChild<QQuickItem *>(QStringLiteral("libelle"));
+        QCOMPARE(libelle->property("textFormat").toInt(), int(Qt::PlainText));
+        QCOMPARE(libelle->property("text").toString(), m_items->at(4)->label());
+
+        taperLigne(2);
+        QTRY_VERIFY(!m_picker->isOpen());
+        QCOMPARE(m_picker->selectedItem(), m_items->at(2));
+        QSignalSpy changes(m_picker, &MultiSelectComponent::change);
+        ouvrir();
+        l = m_picker->derniereListe();
+        vue = l->selectListDisplay();
+        QTRY_VERIFY(ligne(2));
+        QCOMPARE(l->marque(), 2);
+        QVERIFY(ligne(2)->property("marquee").toBool());
+        QVERIFY(!ligne(1)->property("marquee").toBool());
+        QCOMPARE(vue->property("currentIndex").toInt(), -1);
+        QVERIFY(!l->selectedItem());
+        taperLigne(2);
+        QTRY_VERIFY(!m_picker->isOpen());
+        QCOMPARE(l->selectedIndex(), 2);
+        QCOMPARE(changes.count(), 0);
+
+        // A stored value set by the screen as an item of its own: marked by its id.
+        m_picker->setSelectedItem(new ItemChoix(4, QStringLiteral("Patient 4")));
+        changes.clear();
+        ouvrir();
+        l = m_picker->derniereListe();
+        vue = l->selectListDisplay();
+        QTRY_VERIFY(ligne(3));
+        QCOMPARE(l->marque(), 3);
+        QVERIFY(ligne(3)->property("marquee").toBool());
+        taperLigne(3);
+        QTRY_VERIFY(!m_picker->isOpen());
+        QCOMPARE(m_picker->selectedItem(), m_items->at(3));
+        QCOMPARE(changes.count(), 1);
+    }
+
     void collection()
     {
         CollectionItems c;

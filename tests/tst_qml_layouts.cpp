@@ -2,11 +2,19 @@
 
 #include "gui/ViewNavigator.h"
 #include "views/ContactsView.h"
+#include "views/Contacts/PatientAjouterModifierView.h"
+#include "views/Contacts/PatientDetaillerView.h"
+#include "views/Contacts/PatientsView.h"
 #include "views/EditerConfigurationAppliView.h"
+#include "views/GeolocaliserView.h"
 #include "views/RendezVousAjouterModifierView.h"
 #include "views/RendezVousView.h"
 #include "views_tablettes/ContactsView.h"
+#include "views_tablettes/Contacts/PatientAjouterModifierView.h"
+#include "views_tablettes/Contacts/PatientDetaillerView.h"
+#include "views_tablettes/Contacts/PatientsView.h"
 #include "views_tablettes/EditerConfigurationAppliView.h"
+#include "views_tablettes/GeolocaliserView.h"
 #include "views_tablettes/RendezVousAjouterModifierView.h"
 #include "views_tablettes/RendezVousView.h"
 
@@ -53,10 +61,18 @@ void TstQmlLayouts::chaqueEcran_data()
     ajouter(false, views::ContactsView::classeVue());
     ajouter(false, views::EditerConfigurationAppliView::classeVue());
     ajouter(false, views::RendezVousAjouterModifierView::classeVue());
+    ajouter(false, views::GeolocaliserView::classeVue());
     ajouter(true, views_tablettes::RendezVousView::classeVue());
     ajouter(true, views_tablettes::ContactsView::classeVue());
     ajouter(true, views_tablettes::EditerConfigurationAppliView::classeVue());
     ajouter(true, views_tablettes::RendezVousAjouterModifierView::classeVue());
+    ajouter(true, views_tablettes::GeolocaliserView::classeVue());
+    ajouter(false, views::Contacts::PatientsView::classeVue());
+    ajouter(false, views::Contacts::PatientAjouterModifierView::classeVue());
+    ajouter(false, views::Contacts::PatientDetaillerView::classeVue());
+    ajouter(true, views_tablettes::Contacts::PatientsView::classeVue());
+    ajouter(true, views_tablettes::Contacts::PatientAjouterModifierView::classeVue());
+    ajouter(true, views_tablettes::Contacts::PatientDetaillerView::classeVue());
 #ifdef AVEC_DATE_PRECISE
     ajouter(false, views::RendezVousSelectionDatePrecise::classeVue());
     ajouter(true, views_tablettes::RendezVousSelectionDatePrecise::classeVue());
@@ -73,7 +89,7 @@ void TstQmlLayouts::chaqueEcran()
         gui::ViewNavigator *nav = t.app().navigator();
         nav->pushView(*classe);
         QCOMPARE(&nav->activeView()->classe(), classe);
-        QVERIFY(nav->activeView()->item());
+        QVERIFY2(nav->activeView()->item(), qPrintable(nav->erreurs().join(QLatin1Char('\n'))));
         t.app().onBtnMenuActionBar();
         QTest::qWait(50);
         t.app().setViewMenuOuvert(false);

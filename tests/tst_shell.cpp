@@ -339,8 +339,26 @@ void TstShell::menuDeVues()
 class EcranCompteur : public gui::View
 {
     Q_OBJECT
-    KORVANE_VIEW_CLASS(EcranCompteur, "test::EcranCompteur", "qrc:/views/ContactsView.qml")
 public:
+    static const gui::ViewClass &classeVue()
+    {
+        static const gui::ViewClass c{"test::EcranCompteur", [] { return new EcranCompteur; }};
+        return c;
+    }
+    const gui::ViewClass &classe() const override { return classeVue(); }
+    // Its own layout, written by the test: an empty screen.
+    static QUrl source_()
+    {
+        static QTemporaryDir dossier;
+        static const QUrl url = [] {
+            QFile f(dossier.filePath(QStringLiteral("EcranCompteur.qml")));
+            if (f.open(QIODevice::WriteOnly))
+                f.write("import QtQuick\nItem {\n    required property QtObject view\n    anchors.fill: parent\n}\n");
+            return QUrl::fromLocalFile(f.fileName());
+        }();
+        return url;
+    }
+    QUrl source() const override { return source_(); }
     static inline int constructions = 0;
     static inline int creations = 0;
     void view_preinitializeHandler() override { ++constructions; }

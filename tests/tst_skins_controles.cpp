@@ -131,7 +131,6 @@ void TstSkinsControles::boutonVue()
     QCOMPARE(skin->currentState(), QStringLiteral("upAndSelected"));
     QCOMPARE(fill->opacity(), 1.0);
     QCOMPARE(label->opacity(), 1.0);
-    QEXPECT_FAIL("", "the view-choice button still draws a checked button in the selected colours", Continue);
     QCOMPARE(aspect(), nonChoisi);
     // Disabled, selected or not: dimmed.
     s.racine->setEnabled(false);

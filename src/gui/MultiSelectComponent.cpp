@@ -113,6 +113,13 @@ void MultiSelectComponent::ouvrir()
         return;
     }
     m_liste->setDataProvider(m_dataProvider);
+    // The choice's row: the item itself, else the item of the same id (a
+    // stored value set by the screen as an item of its own).
+    int marque = m_selected ? m_dataProvider->indexOf(m_selected) : -1;
+    for (int i = 0; m_selected && marque < 0 && i < m_dataProvider->count(); ++i)
+        if (m_dataProvider->at(i)->id() == m_selected->id())
+            marque = i;
+    m_liste->setMarque(marque);
     setOuvert(true);
     dimensionner();
     connect(m_liste, &MultiSelectList::change, this, &MultiSelectComponent::surChoix);

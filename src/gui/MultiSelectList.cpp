@@ -52,6 +52,14 @@ void MultiSelectList::selectionner(int index)
     emit change();
 }
 
+void MultiSelectList::setMarque(int index)
+{
+    if (index == m_marque)
+        return;
+    m_marque = index;
+    emit marqueChanged();
+}
+
 void MultiSelectList::placer(const QRectF &rect)
 {
     if (!m_popup)
@@ -72,8 +80,12 @@ QRectF MultiSelectList::geometrie() const
 
 void MultiSelectList::ouvrir()
 {
-    if (m_popup)
-        QMetaObject::invokeMethod(m_popup, "open");
+    if (!m_popup)
+        return;
+    // A list view makes its first row current when it gets a model: no row is.
+    if (QQuickItem *vue = selectListDisplay())
+        vue->setProperty("currentIndex", -1);
+    QMetaObject::invokeMethod(m_popup, "open");
 }
 
 void MultiSelectList::fermer()

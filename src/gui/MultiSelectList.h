@@ -20,6 +20,9 @@ class MultiSelectList : public QObject
     Q_PROPERTY(gui::CollectionItems *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
     Q_PROPERTY(gui::ItemChoix *selectedItem READ selectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedItemChanged)
+    // The row of the screen's current choice, marked only (-1: none): it is
+    // not selected, so choosing it again still sends `change`.
+    Q_PROPERTY(int marque READ marque WRITE setMarque NOTIFY marqueChanged)
 
 public:
     explicit MultiSelectList(QObject *parent = nullptr);
@@ -32,6 +35,8 @@ public:
     void setDataProvider(CollectionItems *collection);
     ItemChoix *selectedItem() const { return m_selected; }
     int selectedIndex() const { return m_selectedIndex; }
+    int marque() const { return m_marque; }
+    void setMarque(int index);
 
     // A tap on row `index`: selects it and, when the selection changed, sends `change`.
     Q_INVOKABLE void selectionner(int index);
@@ -48,12 +53,14 @@ public:
 signals:
     void dataProviderChanged();
     void selectedItemChanged();
+    void marqueChanged();
     void change();
 
 private:
     QPointer<CollectionItems> m_dataProvider;
     QPointer<ItemChoix> m_selected;
     int m_selectedIndex = -1;
+    int m_marque = -1;
     QPointer<QObject> m_popup;
 };
 

@@ -1,7 +1,9 @@
 import QtQuick
 import QtQuick.Controls
+import Korvane 1.0
 
-// The pop-up list of a picker; `liste` is its gui::MultiSelectList.
+// The pop-up list of a picker; `liste` is its gui::MultiSelectList. No row is
+// current: the screen's choice, when there is one, carries a mark only.
 Popup {
     id: popup
     property QtObject liste
@@ -18,20 +20,51 @@ Popup {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         model: popup.liste ? popup.liste.dataProvider : null
-        currentIndex: popup.liste ? popup.liste.selectedIndex : -1
+        currentIndex: -1
+        highlightFollowsCurrentItem: false
+        keyNavigationEnabled: false
 
         delegate: ItemDelegate {
+            id: ligne
+            objectName: "ligneChoix" + index
+            readonly property bool marquee: popup.liste && index === popup.liste.marque
             width: ListView.view.width
             height: 90
+            leftPadding: 24 * Unites.dp
+            rightPadding: 24 * Unites.dp
             text: model.label
-            highlighted: ListView.isCurrentItem
+            contentItem: Row {
+                spacing: 12 * Unites.dp
+                Text {
+                    objectName: "marque"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: 24 * Unites.dp
+                    text: ligne.marquee ? "✓" : ""
+                    font.pixelSize: 20 * Unites.dp
+                    font.bold: true
+                    color: "#1F4E79"
+                }
+                Text {
+                    objectName: "libelle"
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: ligne.availableWidth - 36 * Unites.dp
+                    text: ligne.text
+                    textFormat: Text.PlainText
+                    elide: Text.ElideRight
+                    maximumLineCount: 2
+                    wrapMode: Text.Wrap
+                    font.pixelSize: 18 * Unites.dp
+                    font.bold: ligne.marquee
+                    color: "#202020"
+                }
+            }
             background: Rectangle {
-                color: parent.down || parent.highlighted ? "#d8d8d8" : "#ffffff"
+                color: ligne.down ? "#D6E2EE" : ligne.marquee ? "#EEF3F8" : "#FFFFFF"
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width
                     height: 1
-                    color: "#c0c0c0"
+                    color: "#C0C0C0"
                 }
             }
             onClicked: popup.liste.selectionner(index)

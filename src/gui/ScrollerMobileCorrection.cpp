@@ -1,6 +1,10 @@
 #include "gui/ScrollerMobileCorrection.h"
 
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QMetaMethod>
+#include <QQuickWindow>
+#include <QTimer>
 #include <algorithm>
 
 namespace gui {
@@ -12,6 +16,50 @@ constexpr int StopAtBounds = 0;
 
 ScrollerMobileCorrection::ScrollerMobileCorrection(QObject *parent) : QObject(parent)
 {
+    connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this,
+            &ScrollerMobileCorrection::montrerFocus);
+}
+
+void ScrollerMobileCorrection::suivreFenetre(QQuickWindow *fenetre)
+{
+    if (fenetre == m_fenetre)
+        return;
+    disconnect(m_connexionFocus);
+    m_fenetre = fenetre;
+    if (fenetre)
+        m_connexionFocus = connect(fenetre, &QQuickWindow::activeFocusItemChanged, this, [this] {
+            // Once the focus change has settled (placeholders clear their label first).
+            QTimer::singleShot(0, this, &ScrollerMobileCorrection::montrerFocus);
+        });
+}
+
+void ScrollerMobileCorrection::montrerFocus()
+{
+    if (!m_flickable || !m_flickable->window())
+        return;
+    QQuickWindow *w = m_flickable->window();
+    QQuickItem *focus = w->activeFocusItem();
+    auto *contenu = m_flickable->property("contentItem").value<QQuickItem *>();
+    if (!focus || !contenu || !contenu->isAncestorOf(focus))
+        return;
+    // The visible band of the scroller, less what the keyboard covers.
+    const QRectF scene = m_flickable->mapRectToScene(QRectF(0, 0, m_flickable->width(), m_flickable->height()));
+    qreal bas = scene.bottom();
+    const QRectF clavier = QGuiApplication::inputMethod()->keyboardRectangle();
+    if (QGuiApplication::inputMethod()->isVisible() && clavier.height() > 0 && clavier.top() < bas)
+        bas = std::max(scene.top(), clavier.top() - w->position().y());
+    const qreal hauteurVisible = bas - scene.top();
+    const QRectF champ = focus->mapRectToItem(contenu, QRectF(0, 0, focus->width(), focus->height()));
+    const qreal marge = 8;
+    const qreal y = reel("contentY");
+    qreal cible = y;
+    if (champ.bottom() + marge > y + hauteurVisible)
+        cible = champ.bottom() + marge - hauteurVisible;
+    if (champ.top() - marge < cible)
+        cible = champ.top() - marge;
+    cible = std::clamp(cible, minY(), std::max(minY(), maxY() + (scene.height() - hauteurVisible)));
+    if (cible != y)
+        m_flickable->setProperty("contentY", cible);
 }
 
 void ScrollerMobileCorrection::setFlickable(QQuickItem *flickable)
@@ -36,6 +84,9 @@ void ScrollerMobileCorrection::setFlickable(QQuickItem *flickable)
                 m_connexions << connect(m_flickable, prop.notifySignal(), this, slot);
         }
         appliquerComportement();
+        suivreFenetre(m_flickable->window());
+        m_connexions << connect(m_flickable, &QQuickItem::windowChanged, this,
+                                &ScrollerMobileCorrection::suivreFenetre);
     }
     emit flickableChanged();
 }

@@ -7,7 +7,9 @@
 namespace gui {
 
 // Attached to a Flickable: with `overhsootEnabled` false, neither a drag nor
-// a throw moves the content past its first or last position.
+// a throw moves the content past its first or last position. The field that
+// takes the focus inside the content is scrolled into view, above the
+// on-screen keyboard where the platform reports one.
 class ScrollerMobileCorrection : public QObject
 {
     Q_OBJECT
@@ -31,6 +33,8 @@ public:
 public slots:
     // Brings both positions back into their limits (overshoot off only).
     void borner();
+    // Scrolls the item that has the focus, when it lies in the content, into view.
+    void montrerFocus();
 
 signals:
     void flickableChanged();
@@ -38,10 +42,13 @@ signals:
 
 private:
     void appliquerComportement();
+    void suivreFenetre(QQuickWindow *fenetre);
     qreal reel(const char *nom) const;
 
     QPointer<QQuickItem> m_flickable;
     QList<QMetaObject::Connection> m_connexions;
+    QMetaObject::Connection m_connexionFocus;
+    QPointer<QQuickWindow> m_fenetre;
     bool m_overshoot = true;
     int m_comportementSauve = -1; // boundsBehavior before overshoot was switched off
     bool m_enCorrection = false;

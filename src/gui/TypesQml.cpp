@@ -6,6 +6,7 @@
 #include "gui/MultiSelectList.h"
 #include "gui/ScrollerMobileCorrection.h"
 #include "gui/Spinner/Spinner.h"
+#include "gui/Unites.h"
 
 #include "gui/ViewMenuItem.h"
 #include "skins/FeuilleDeStyle.h"
@@ -22,6 +23,8 @@ void enregistrerTypesQml()
         return;
     fait = true;
     qmlRegisterType<gui::ViewMenuItem>("Korvane", 1, 0, "ViewMenuItem");
+    qmlRegisterSingletonType<Unites>("Korvane", 1, 0, "Unites",
+                                     [](QQmlEngine *, QJSEngine *) -> QObject * { return new Unites; });
     // Widgets of the interface kit
     qmlRegisterType<Spinner>("Korvane", 1, 0, "Spinner");
     qmlRegisterType<ScrollerMobileCorrection>("Korvane", 1, 0, "ScrollerMobileCorrection");

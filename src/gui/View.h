@@ -74,6 +74,11 @@ public:
     // Set-up before the layout exists, and once it is complete.
     virtual void view_preinitializeHandler() {}
     virtual void view_creationCompleteHandler() {}
+    // The screen became the active one; it stops being the active one
+    // (before it is discarded). The navigator emits viewDeactivate after
+    // the hook, for whatever the screen laid over itself.
+    virtual void viewActivateHandler() {}
+    virtual void viewDeactivateHandler() {}
     // The screen's back-key hook: true when it took the key.
     virtual bool toucheRetour() { return false; }
 
@@ -89,6 +94,7 @@ signals:
     void dataChanged();
     void viewMenuItemsChanged();
     void scrollerBottomChanged();
+    void viewDeactivate();
 
 private:
     friend class ViewNavigator;

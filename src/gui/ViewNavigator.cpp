@@ -15,6 +15,7 @@ ViewNavigator::~ViewNavigator()
 {
     ToucheRetour::instance()->retirer(m_retour);
     if (m_active) {
+        desactiver(m_active);
         if (m_active->m_item)
             delete m_active->m_item.data();
         else
@@ -87,11 +88,18 @@ QQmlComponent *ViewNavigator::composant(const QUrl &url)
     return c;
 }
 
+void ViewNavigator::desactiver(View *v)
+{
+    garde([&] { v->viewDeactivateHandler(); });
+    garde([&] { emit v->viewDeactivate(); });
+}
+
 void ViewNavigator::detruireActive()
 {
     if (!m_active)
         return;
     View *v = m_active;
+    desactiver(v);
     m_active = nullptr;
     if (QQuickItem *actions = v->m_actionContent) {
         actions->setVisible(false);
@@ -155,6 +163,8 @@ void ViewNavigator::construire()
     emit v->viewMenuItemsChanged();
     garde([&] { v->view_creationCompleteHandler(); });
     emit activeViewChanged();
+    if (m_active == v)
+        garde([&] { v->viewActivateHandler(); });
 }
 
 } // namespace gui

@@ -59,6 +59,7 @@ private:
     };
     void construire();
     void detruireActive();
+    static void desactiver(View *v);
     QQmlComponent *composant(const QUrl &url);
 
     QQmlEngine *m_engine;

@@ -19,7 +19,7 @@ Button {
     rightPadding: 10 + fleche.width + 8
     topPadding: 6
     bottomPadding: 6
-    font.pixelSize: skin.styles.fontSize
+    font.pixelSize: skin.styles.fontSize * Unites.dp
     Component.onCompleted: skin.initialiser()
 
     background: Rectangle {
@@ -55,6 +55,7 @@ Button {
         objectName: "labelDisplay"
         opacity: control.skin.opacity
         text: control.text
+        textFormat: Text.PlainText
         font: control.font
         color: control.skin.styles.color
         horizontalAlignment: Text.AlignLeft

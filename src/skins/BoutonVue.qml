@@ -16,20 +16,17 @@ Button {
     property int biseauDistance: 0
     property int biseauAngle: 45
     readonly property bool biseaute: biseauStrength > 0
-    // Pressed fills are a shade darker; selected ones take the style's selected colours.
-    readonly property bool enfonce: skin.stateGroups.indexOf("downStates") >= 0
-    readonly property bool choisi: skin.stateGroups.indexOf("selectedStates") >= 0
-    readonly property color couleurHaut: Qt.darker(choisi ? skin.styles.couleurHautChoisi : skin.styles.couleurHaut,
-                                                   enfonce ? 1.12 : 1.0)
-    readonly property color couleurBas: Qt.darker(choisi ? skin.styles.couleurBasChoisi : skin.styles.couleurBas,
-                                                  enfonce ? 1.12 : 1.0)
+    // The skin changes only the opacity: the fill is the same in every state
+    // (screens mark their choices through style names and glows).
+    readonly property color couleurHaut: skin.styles.couleurHaut
+    readonly property color couleurBas: skin.styles.couleurBas
 
     implicitWidth: skin.measuredWidth
     implicitHeight: skin.measuredHeight
     Layout.minimumWidth: skin.minWidth
     Layout.minimumHeight: skin.minHeight
     padding: 8
-    font.pixelSize: skin.styles.fontSize
+    font.pixelSize: skin.styles.fontSize * Unites.dp
     font.bold: skin.styles.fontWeight === "bold"
     Component.onCompleted: skin.initialiser()
 
@@ -46,7 +43,7 @@ Button {
             visible: !control.biseaute
             opacity: control.skin.opacity
             radius: control.skin.styles.rayon
-            border.color: control.choisi ? control.skin.styles.couleurBordureChoisi : control.skin.styles.couleurBordure
+            border.color: control.skin.styles.couleurBordure
             gradient: parent.degrade
         }
         // The bevel's source: the fill at full opacity (the effect carries the skin's).
@@ -92,7 +89,7 @@ Button {
         opacity: control.skin.opacity
         text: control.text
         font: control.font
-        color: control.choisi ? control.skin.styles.colorChoisi : control.skin.styles.color
+        color: control.skin.styles.color
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
         // A long label takes a second line and shrinks before it is cut.

@@ -9,4 +9,6 @@ TextField {
     property string styleName: ""
     color: FeuilleDeStyle.valeur("ChampTexte", styleName, "color")
     font.italic: FeuilleDeStyle.valeur("ChampTexte", styleName, "fontStyle") === "italic"
+    font.pixelSize: 16 * Unites.dp
+    implicitHeight: Math.max(48 * Unites.dp, contentHeight + topPadding + bottomPadding)
 }

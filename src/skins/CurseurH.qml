@@ -71,7 +71,7 @@ Slider {
             anchors.centerIn: parent
             text: dataTip.renderer.label
             color: control.skin.styles.couleurTipTexte
-            font.pixelSize: control.skin.styles.fontSize
+            font.pixelSize: control.skin.styles.fontSize * Unites.dp
         }
     }
 }

@@ -79,7 +79,7 @@ FocusScope {
             selectByMouse: true
             color: zone.color
             font.italic: zone.skin.styles.fontStyle === "italic"
-            font.pixelSize: 18
+            font.pixelSize: 16 * Unites.dp
             onCursorRectangleChanged: {
                 if (cursorRectangle.y < scroller.contentY)
                     scroller.contentY = cursorRectangle.y

@@ -1,6 +1,8 @@
 #include "views/ContactsView.h"
 
 #include "KorvaneRizirira.h"
+#include "gui/ViewNavigator.h"
+#include "views/Contacts/PatientsView.h"
 
 namespace views {
 
@@ -16,8 +18,49 @@ void ContactsView::view_preinitializeHandler()
 
 void ContactsView::view_creationCompleteHandler()
 {
-    setScrollerBottom(76);
     adapterViewMenu();
+    setScrollerBottom(76);
+}
+
+void ContactsView::ouvrir(const gui::ViewClass *liste)
+{
+    gui::garde([&] {
+        if (!liste || !navigator() || navigator()->activeView() != this)
+            return;
+        app()->afficherCacherSpinnerBitmap(true, this);
+        // The hub's own data object, which the view menu never gives.
+        navigator()->pushView(*liste, data());
+    });
+}
+
+void ContactsView::btnPatients_click()
+{
+    ouvrir(&classePatients());
+}
+
+void ContactsView::btnEtablissements_click()
+{
+    ouvrir(classeEtablissements());
+}
+
+void ContactsView::btnCaisseAssMaladie_click()
+{
+    ouvrir(classeCaissesAssMaladie());
+}
+
+const gui::ViewClass &ContactsView::classePatients() const
+{
+    return Contacts::PatientsView::classeVue();
+}
+
+const gui::ViewClass *ContactsView::classeEtablissements() const
+{
+    return nullptr;
+}
+
+const gui::ViewClass *ContactsView::classeCaissesAssMaladie() const
+{
+    return nullptr;
 }
 
 } // namespace views

@@ -117,12 +117,23 @@ Item {
                 Label {
                     id: libelleTri
                     objectName: "libelleTri"
-                    width: 150
+                    // As wide as the longest order's text, up to half the row (the
+                    // slider keeps its width while it moves); then two lines, then smaller.
+                    width: Math.min(Math.max(m0.advanceWidth, m1.advanceWidth, m2.advanceWidth, m3.advanceWidth) + 2,
+                                    rangeeTri.width / 2)
+                    TextMetrics { id: m0; font: libelleTri.font; text: "Tri : " + racine.view.onClickSldTrierRDV(0) }
+                    TextMetrics { id: m1; font: libelleTri.font; text: "Tri : " + racine.view.onClickSldTrierRDV(1) }
+                    TextMetrics { id: m2; font: libelleTri.font; text: "Tri : " + racine.view.onClickSldTrierRDV(2) }
+                    TextMetrics { id: m3; font: libelleTri.font; text: "Tri : " + racine.view.onClickSldTrierRDV(3) }
                     height: sldTrierRDV.height
                     verticalAlignment: Text.AlignVCenter
                     text: "Tri : " + racine.view.onClickSldTrierRDV(sldTrierRDV.value)
                     font.pixelSize: 16
                     color: "#1F4E79"
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
+                    fontSizeMode: Text.Fit
+                    minimumPixelSize: 11
                     elide: Text.ElideRight
                 }
                 CurseurH {

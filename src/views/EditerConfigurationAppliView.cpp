@@ -1,18 +1,258 @@
 #include "views/EditerConfigurationAppliView.h"
 
 #include "KorvaneRizirira.h"
+#include "bo/AfficherNativeDialogs.h"
+#include "bo/ConfigurationAppli.h"
+#include "bo/ExporterVCard.h"
+#include "dao/ConfigurationAppli.h"
+#include "gui/Horloge.h"
+#include "platform/OuvreurAdresses.h"
+
+#include <QQuickItem>
 
 namespace views {
 
-EditerConfigurationAppliView::EditerConfigurationAppliView()
+namespace {
+
+using Dialogues = bo::AfficherNativeDialogs;
+
+const QString RB_DIMANCHE = QStringLiteral("rbChoixPremierJourSem0");
+const QString RB_LUNDI = QStringLiteral("rbChoixPremierJourSem1");
+const QString BTN_RETABLIR = QStringLiteral("btnRetablirConfigOrigine");
+
+} // namespace
+
+const QString EditerConfigurationAppliView::LIGNES_CREDITS_AUTEUR = QStringLiteral(
+    "Conception et réalisation : Korvane, "
+    "<b><a href=\"mailto:contact@korvane.example\">contact@korvane.example</a></b><br>"
+    "© 2014-2026 Korvane. Tous droits réservés.<br>");
+
+EditerConfigurationAppliView::EditerConfigurationAppliView() : myExportVCard(new bo::ExporterVCard)
 {
     setTitle(QStringLiteral("Configuration d'application"));
+}
+
+EditerConfigurationAppliView::~EditerConfigurationAppliView()
+{
+    if (!interval1 || !interval1->actif()) {
+        delete myExportVCard;
+        return;
+    }
+    // An export under way ends all the same, with the share sheet or its
+    // alert; its exporter then goes.
+    bo::ExporterVCard *exporteur = myExportVCard;
+    gui::Minuterie *suivi = interval1.data();
+    auto *dialogues = new Dialogues(exporteur);
+    suivi->disconnect(this);
+    exporteur->setParent(app());
+    connect(suivi, &gui::Minuterie::declenchee, exporteur, [exporteur, suivi, dialogues] {
+        gui::garde([&] {
+            if (issueExport(*exporteur, *dialogues)) {
+                suivi->arreter();
+                exporteur->deleteLater();
+            }
+        });
+    });
+}
+
+void EditerConfigurationAppliView::view_preinitializeHandler()
+{
+    myConfig = std::make_unique<bo::ConfigurationAppli>();
+    myAfficherNativeDialog = new Dialogues(this);
+    resultatNativeDialogEventIndex = bo::ReponsesDialogue::nouvelle(this);
 }
 
 void EditerConfigurationAppliView::view_creationCompleteHandler()
 {
     setScrollerBottom(76);
     adapterViewMenu();
+    if (!app()->acConfigurationAppli.isEmpty()) {
+        const bool dimanche = app()->acConfigurationAppli.first()->RDVFirstDayOfWeek() == 0;
+        if (QQuickItem *rb = controle(dimanche ? RB_DIMANCHE : RB_LUNDI))
+            rb->setProperty("checked", true);
+    }
+    remplirTextes();
+}
+
+QString EditerConfigurationAppliView::texteCredits() const
+{
+    return QStringLiteral("<b>Crédits :</b><br>"
+                          "<br>")
+        + LIGNES_CREDITS_AUTEUR
+        + QStringLiteral("<br>"
+                         "<b>Version 1.21 Rizirira</b><br>"
+                         "<br>"
+                         "<b>KorvaneRizirira Pro, l'édition payante :</b><br>"
+                         "- toutes les fonctions de l'application ;<br>"
+                         "- aucune publicité.<br>"
+                         "Sa page s'ouvre avec le bouton ci-dessous.<br>");
+}
+
+void EditerConfigurationAppliView::remplirTextes()
+{
+    remplir("taTitreReglages", QStringLiteral("<b>Vos réglages :</b><br><br>"));
+    remplir("taTitreDonnees", QStringLiteral("<b>Vos données :</b><br><br>"));
+    remplir("taAProposDeLApplication", texteCredits(), true);
+}
+
+void EditerConfigurationAppliView::remplir(const char *id, const QString &html, bool hauteurDuTexte)
+{
+    QQuickItem *zone = controle(QString::fromLatin1(id));
+    if (!zone)
+        return;
+    zone->setProperty("text", html);
+    if (hauteurDuTexte) {
+        const qsizetype l = zone->property("text").toString().size();
+        zone->setHeight(6.0 * double(l) / 15.0);
+    }
+}
+
+void EditerConfigurationAppliView::alerte(const QString &message, const QString &titre)
+{
+    myAfficherNativeDialog->nativeAlertAffichageSimple(message, titre, QStringLiteral("OK"), QString(),
+                                                       Dialogues::ANDROID_DEVICE_DEFAULT_LIGHT_THEME);
+}
+
+void EditerConfigurationAppliView::onModifierConfiguration(const QString &idControle)
+{
+    gui::garde([&] {
+        if (idControle == BTN_RETABLIR) {
+            onRetablirConfigOrigine();
+            return;
+        }
+        if (idControle != RB_DIMANCHE && idControle != RB_LUNDI)
+            return;
+        const bool lundi = idControle == RB_LUNDI;
+        // Memory first, then the stored row.
+        if (!app()->acConfigurationAppli.isEmpty())
+            app()->acConfigurationAppli.first()->setRDVFirstDayOfWeek(lundi ? 1 : 0);
+        bool enregistre = false;
+        gui::garde([&] { enregistre = myConfig->setConfig_ChoixPremierJourSemaine(lundi); });
+        if (!enregistre)
+            alerte(QStringLiteral("Le premier jour de la semaine n'a pas été enregistré !"),
+                   QStringLiteral("Erreur d'Android"));
+    });
+}
+
+void EditerConfigurationAppliView::poser(const QString &message, const QString &titre, const QString &bouton,
+                                         const QString &autre, int theme,
+                                         void (EditerConfigurationAppliView::*gestionnaire)())
+{
+    myAfficherNativeDialog->resultatNativeDialogEventIndex = resultatNativeDialogEventIndex;
+    connect(resultatNativeDialogEventIndex.data(), &bo::ReponsesDialogue::collectionChange, this, gestionnaire,
+            Qt::UniqueConnection);
+    myAfficherNativeDialog->nativeAlertAffichageSimple(message, titre, bouton, autre, theme);
+}
+
+void EditerConfigurationAppliView::detacher()
+{
+    if (resultatNativeDialogEventIndex)
+        disconnect(resultatNativeDialogEventIndex.data(), &bo::ReponsesDialogue::collectionChange, this, nullptr);
+}
+
+void EditerConfigurationAppliView::reset_ResultatNativeDialogEventIndex()
+{
+    if (resultatNativeDialogEventIndex)
+        resultatNativeDialogEventIndex->ecrireItem0(-1);
+}
+
+void EditerConfigurationAppliView::onRetablirConfigOrigine()
+{
+    poser(QStringLiteral("Confirmez-vous la réinitialisation des données de l'application ?"),
+          QStringLiteral("Question"), QStringLiteral("Oui"), QStringLiteral("Non"), Dialogues::ANDROID_HOLO_LIGHT_THEME,
+          &EditerConfigurationAppliView::onresultatDialogue_Reinitialiser_ChoisirReponse);
+}
+
+void EditerConfigurationAppliView::onresultatDialogue_Reinitialiser_ChoisirReponse()
+{
+    gui::garde([&] {
+        // Detached before acting: the result alert's close must find no listener.
+        detacher();
+        const int reponse = resultatNativeDialogEventIndex ? resultatNativeDialogEventIndex->resultIndex() : -1;
+        reset_ResultatNativeDialogEventIndex();
+        if (reponse != 0)
+            return;
+        qint64 lignes = 0;
+        const bool fait = gui::garde([&] { lignes = myConfig->setConfig_ReinitialiserDonneesDeDemarrage(); });
+        if (!fait || lignes == 0)
+            alerte(QStringLiteral("Les données ne sont pas réinitialisées !"), QStringLiteral("Erreur d'Android"));
+        else
+            alerte(QStringLiteral("Les données sont réinitialisées !"), QStringLiteral("Réinitialisation"));
+    });
+}
+
+void EditerConfigurationAppliView::onExporterVCard_VCF()
+{
+    gui::garde([&] {
+        poser(QStringLiteral("Les contacts seront partagés au format VCard vers une application qui l'accepte, "
+                             "par exemple : votre messagerie."),
+              QStringLiteral("Validation"), QStringLiteral("OK"), QStringLiteral("Annuler"),
+              Dialogues::ANDROID_DEVICE_DEFAULT_LIGHT_THEME,
+              &EditerConfigurationAppliView::onresultatDialogue_PartagerVCF_ChoisirReponse);
+    });
+}
+
+void EditerConfigurationAppliView::onresultatDialogue_PartagerVCF_ChoisirReponse()
+{
+    gui::garde([&] {
+        detacher();
+        const int reponse = resultatNativeDialogEventIndex ? resultatNativeDialogEventIndex->resultIndex() : -1;
+        reset_ResultatNativeDialogEventIndex();
+        gui::Horloge *horloge = gui::Horloge::parDefaut();
+        horloge->programmer(horloge->maintenant() + DELAI_EXPORT_MS, this,
+                            [this, reponse] { gui::garde([&] { exporter(reponse); }); });
+    });
+}
+
+void EditerConfigurationAppliView::exporter(int reponse)
+{
+    if (reponse != 0)
+        return;
+    if (interval1) {
+        interval1->arreter();
+        interval1->deleteLater();
+        interval1 = nullptr;
+    }
+    if (!myExportVCard->vCard_ExporterContacts_VCF(QStringLiteral("tous")))
+        demarrerSuivi();
+}
+
+void EditerConfigurationAppliView::demarrerSuivi()
+{
+    interval1 = new gui::Minuterie(gui::Horloge::parDefaut(), myExportVCard);
+    interval1->setIntervalle(INTERVALLE_SUIVI_MS);
+    connect(interval1.data(), &gui::Minuterie::declenchee, this,
+            [this] { gui::garde([&] { testerFinExportVCard(); }); });
+    interval1->demarrer();
+}
+
+void EditerConfigurationAppliView::testerFinExportVCard()
+{
+    if (!issueExport(*myExportVCard, *myAfficherNativeDialog) || !interval1)
+        return;
+    interval1->arreter();
+    interval1->deleteLater();
+    interval1 = nullptr;
+}
+
+bool EditerConfigurationAppliView::issueExport(bo::ExporterVCard &exporteur, bo::AfficherNativeDialogs &dialogues)
+{
+    if (exporteur.flagFileVCFCreated && exporteur.textIOError.isEmpty()) {
+        exporteur.partager_FichierVCF();
+        return true;
+    }
+    if (!exporteur.textIOError.isEmpty()) {
+        dialogues.nativeAlertAffichageSimple(exporteur.textIOError, QStringLiteral("Erreur de copie"),
+                                             QStringLiteral("OK"), QString(),
+                                             Dialogues::ANDROID_DEVICE_DEFAULT_LIGHT_THEME);
+        return true;
+    }
+    return false;
+}
+
+void EditerConfigurationAppliView::btnAcheterKorvane_click()
+{
+    gui::garde([&] { platform::OuvreurAdresses::instance()->ouvrirPageWeb(QStringLiteral(KORVANE_STORE_URL)); });
 }
 
 } // namespace views

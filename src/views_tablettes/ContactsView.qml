@@ -1,18 +1,7 @@
 import QtQuick
-import QtQuick.Controls
-import "../gui"
+import "../views"
 
-EcranSimple {
-    id: ecran
-    objectName: "ContactsView"
-    MenuVues { id: menuVues }
-
-    contenu: [
-        Label {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: "Patients, établissements et caisses d'assurance maladie."
-            font.pixelSize: 20
-        }
-    ]
+// The contacts hub (tablet): a centred column.
+EcranContacts {
+    largeurColonne: 480
 }

@@ -1,18 +1,9 @@
 import QtQuick
-import QtQuick.Controls
-import "../gui"
+import "../views"
 
-EcranSimple {
-    id: ecran
-    objectName: "EditerConfigurationAppliView"
-    MenuVues { id: menuVues }
-
-    contenu: [
-        Label {
-            width: parent.width
-            wrapMode: Text.WordWrap
-            text: "Réglages de l'application."
-            font.pixelSize: 20
-        }
-    ]
+// The settings screen (tablet): a narrower column, section titles of its own.
+EcranConfiguration {
+    titreReglages: "<b>Réglages</b>"
+    titreDonnees: "<b>Données</b>"
+    largeurColonne: 640 * app.dp
 }

@@ -1,0 +1,166 @@
+#include "gui/AfficherSimpleStageWebView.h"
+
+#include "gui/Garde.h"
+#include "gui/View.h"
+
+#include <QMetaMethod>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickWindow>
+
+namespace gui {
+
+AfficherSimpleStageWebView::AfficherSimpleStageWebView(View *ecran, int decalageHaut, const QString &url,
+                                                       quint32 reductionHauteur, QQuickItem *parent)
+    : QQuickItem(parent), myView(ecran), strMyURL(url), hauteurReduction(reductionHauteur)
+{
+    setFlag(ItemHasContents, false);
+    intStageWebViewPositionY = decalageHaut + 2;
+    if (QQuickItem *item = ecran ? ecran->item() : nullptr)
+        intStageWebViewWidth = int(item->window() ? item->window()->width() : item->width()) - 4;
+    if (ecran)
+        connect(ecran, &View::viewDeactivate, this, [this] { garde([&] { onDesactivateView(); }); });
+}
+
+AfficherSimpleStageWebView::~AfficherSimpleStageWebView()
+{
+    close();
+}
+
+QQuickWindow *AfficherSimpleStageWebView::fenetre() const
+{
+    return window();
+}
+
+void AfficherSimpleStageWebView::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemSceneChange && value.window)
+        garde([&] { init(); });
+}
+
+void AfficherSimpleStageWebView::init()
+{
+    if (_webView || m_ferme || !myView || !myView->item())
+        return;
+    QQuickWindow *w = fenetre();
+    QQmlEngine *engine = qmlEngine(myView->item());
+    if (!w || !engine)
+        return;
+    QQmlComponent composant(engine, QUrl(QStringLiteral("qrc:/gui/AfficherSimpleStageWebView.qml")),
+                            QQmlComponent::PreferSynchronous);
+    if (composant.isError())
+        return;
+    QQmlContext *ctx = qmlContext(myView->item());
+    QObject *o = composant.beginCreate(ctx ? ctx : engine->rootContext());
+    auto *vue = qobject_cast<QQuickItem *>(o);
+    if (!vue) {
+        delete o;
+        return;
+    }
+    composant.setInitialProperties(vue, {{QStringLiteral("holder"), QVariant::fromValue<QObject *>(this)}});
+    vue->setParent(this);
+    vue->setParentItem(this);
+    composant.completeCreate();
+    _webView = vue;
+
+    // The window neither scales nor centres its content: nothing to align.
+    connect(w, &QWindow::widthChanged, this, [this] { garde([&] { onStageResized(); }); });
+    connect(w, &QWindow::heightChanged, this, [this] { garde([&] { onStageResized(); }); });
+    // Load errors are left to the page: the view shows what it shows.
+
+    placer(w->height() - int(hauteurReduction));
+    vue->setProperty("url", QUrl(strMyURL));
+}
+
+void AfficherSimpleStageWebView::placer(int hauteur)
+{
+    if (!_webView)
+        return;
+    const QPointF origine = mapFromScene(QPointF(0, intStageWebViewPositionY));
+    _webView->setPosition(origine);
+    _webView->setSize(QSizeF(qMax(0, intStageWebViewWidth), qMax(0, hauteur)));
+}
+
+void AfficherSimpleStageWebView::onStageResized()
+{
+    QQuickWindow *w = fenetre();
+    if (!_webView || !w)
+        return;
+    intStageWebViewWidth = w->width() - 4;
+    placer(w->height());
+}
+
+void AfficherSimpleStageWebView::onDesactivateView()
+{
+    close();
+}
+
+void AfficherSimpleStageWebView::close()
+{
+    if (!_webView)
+        return;
+    m_ferme = true;
+    QQuickItem *vue = _webView;
+    _webView = nullptr;
+    if (QQuickWindow *w = fenetre())
+        disconnect(w, nullptr, this, nullptr);
+    vue->setVisible(false);
+    vue->setParentItem(nullptr);
+    // Deferred: a signal of the view may still be on the stack.
+    vue->deleteLater();
+}
+
+QRect AfficherSimpleStageWebView::rectangle() const
+{
+    if (!_webView)
+        return {};
+    const QPointF p = _webView->mapToScene(QPointF(0, 0));
+    return QRect(int(p.x()), int(p.y()), int(_webView->width()), int(_webView->height()));
+}
+
+bool AfficherSimpleStageWebView::navigationPermise(const QUrl &page, const QUrl &cible)
+{
+    const QString hote = page.host();
+    return !hote.isEmpty() && cible.host().compare(hote, Qt::CaseInsensitive) == 0
+        && (cible.scheme() == QLatin1String("http") || cible.scheme() == QLatin1String("https"));
+}
+
+void AfficherSimpleStageWebView::navigationDemandee(QObject *requete)
+{
+    garde([&] {
+        if (!requete)
+            return;
+        const bool principal = requete->property("isMainFrame").toBool();
+        const QUrl cible = requete->property("url").toUrl();
+        if (principal && !navigationPermise(QUrl(strMyURL), cible))
+            QMetaObject::invokeMethod(requete, "reject");
+    });
+}
+
+bool AfficherSimpleStageWebView::permissionAccordee(const QUrl &, int) const
+{
+    return false;
+}
+
+void AfficherSimpleStageWebView::erreurCertificat(const QVariant &erreur)
+{
+    garde([&] {
+        // A value type: its method is called on a copy, which shares the request.
+        QVariant copie = erreur;
+        const QMetaObject *mo = copie.metaType().metaObject();
+        if (!mo)
+            return;
+        const int i = mo->indexOfMethod("rejectCertificate()");
+        if (i >= 0)
+            mo->method(i).invokeOnGadget(copie.data());
+    });
+}
+
+void AfficherSimpleStageWebView::nouvelleFenetreDemandee(QObject *)
+{
+    // Ignored: the page opens no other window.
+}
+
+} // namespace gui

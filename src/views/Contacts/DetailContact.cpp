@@ -1,0 +1,153 @@
+#include "views/Contacts/DetailContact.h"
+
+#include "KorvaneRizirira.h"
+#include "gui/ViewNavigator.h"
+#include "platform/OuvreurAdresses.h"
+#include "views/Contacts/Champs.h"
+#include "views/GeolocaliserView.h"
+
+#include <QQuickItem>
+
+namespace views::Contacts {
+
+namespace {
+const char *const BOUTONS[] = {"btnAppelerPhone1", "btnAppelerPhone2", "btnEnvoyerEmail",
+                               "btnOuvrirSiteInternet", "btnGeolocaliser", "btnModifierContact"};
+}
+
+void DetailContact::view_creationCompleteHandler()
+{
+    setScrollerBottom(76);
+    adapterViewMenu();
+    if (app()->flagBackKeyPressed) {
+        std::shared_ptr<QObject> relu = relire(champs::nombre(champs::valeur(dataObjet(), "id")));
+        if (relu)
+            setData(relu);
+        else
+            m_introuvable = true;
+    }
+    viewModifierTitre();
+    etatBoutons();
+}
+
+QString DetailContact::texte(const char *champ) const
+{
+    return champ ? champs::texte(dataObjet(), champ) : QString();
+}
+
+void DetailContact::viewModifierTitre()
+{
+    const QObject *r = dataObjet();
+    if (!r || m_introuvable) {
+        setTitle(QString());
+        return;
+    }
+    QString t = premierePartieTitre(*r);
+    if (!champs::vide(r, "adresse"))
+        t += champs::texte(r, "adresse") + QLatin1Char(' ');
+    if (!champs::vide(r, "ville"))
+        t += QLatin1Char('(') + champs::texte(r, "ville") + QLatin1Char(')');
+    setTitle(t);
+}
+
+void DetailContact::activer(const char *id, bool actif)
+{
+    if (QQuickItem *b = controle(QString::fromLatin1(id)))
+        b->setEnabled(actif);
+}
+
+void DetailContact::etatBoutons()
+{
+    for (const char *id : BOUTONS)
+        activer(id, !m_introuvable);
+    if (m_introuvable)
+        return;
+    const ChampsActions c = champsActions();
+    activer("btnAppelerPhone1", !texte(c.telephone1).isEmpty());
+    activer("btnAppelerPhone2", !texte(c.telephone2).isEmpty());
+    activer("btnEnvoyerEmail", !texte(c.email).isEmpty());
+    activer("btnOuvrirSiteInternet", !texte(c.siteInternet).isEmpty());
+    const QObject *r = dataObjet();
+    activer("btnGeolocaliser", !champs::vide(r, "adresse") || !champs::vide(r, "cp") || !champs::vide(r, "ville")
+                                   || !champs::vide(r, "region"));
+}
+
+bool DetailContact::estActive() const
+{
+    return navigator() && navigator()->activeView() == this && !m_introuvable;
+}
+
+QString DetailContact::adresseSite(const QString &site)
+{
+    if (site.startsWith(QLatin1String("http://")) || site.startsWith(QLatin1String("https://")))
+        return site;
+    return QStringLiteral("http://") + site;
+}
+
+void DetailContact::btnAppelerPhone1_click()
+{
+    gui::garde([&] {
+        if (estActive() && champsActions().telephone1)
+            platform::OuvreurAdresses::instance()->ouvrirTelephone(texte(champsActions().telephone1));
+    });
+}
+
+void DetailContact::btnAppelerPhone2_click()
+{
+    gui::garde([&] {
+        if (estActive() && champsActions().telephone2)
+            platform::OuvreurAdresses::instance()->ouvrirTelephone(texte(champsActions().telephone2));
+    });
+}
+
+void DetailContact::btnEnvoyerEmail_click()
+{
+    gui::garde([&] {
+        if (estActive() && champsActions().email)
+            platform::OuvreurAdresses::instance()->ouvrirEmail(texte(champsActions().email));
+    });
+}
+
+void DetailContact::btnOuvrirSiteInternet_click()
+{
+    gui::garde([&] {
+        if (estActive() && champsActions().siteInternet)
+            platform::OuvreurAdresses::instance()->ouvrirPageWeb(adresseSite(texte(champsActions().siteInternet)));
+    });
+}
+
+void DetailContact::btnGeolocaliser_click()
+{
+    gui::garde([&] {
+        if (estActive())
+            onGeolocaliser();
+    });
+}
+
+void DetailContact::btnModifierContact_click()
+{
+    gui::garde([&] {
+        if (estActive())
+            onModifierContact();
+    });
+}
+
+void DetailContact::onGeolocaliser()
+{
+    if (indicateurAvantCarte())
+        app()->afficherCacherSpinnerBitmap(true, this);
+    navigator()->pushView(classeCarte(), data());
+}
+
+void DetailContact::onModifierContact()
+{
+    app()->afficherCacherSpinnerBitmap(true, this);
+    navigator()->pushView(classeEditeur(), data());
+}
+
+const gui::ViewClass &DetailContact::classeCarte() const
+{
+    return views::GeolocaliserView::classeVue();
+}
+
+} // namespace views::Contacts

@@ -1,0 +1,6 @@
+import QtQuick
+
+// The patient editor (phone): one column.
+FormulairePatient {
+    colonnes: 1
+}

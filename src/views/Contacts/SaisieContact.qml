@@ -1,0 +1,14 @@
+import QtQuick
+import Korvane 1.0
+
+// A one-line text input of a contact editor: it tells the controller once it
+// is complete, which then shows the value or the grey label.
+ChampTexte {
+    id: saisie
+    required property QtObject ecran
+    width: parent ? parent.width : 0
+    height: 48 * app.dp
+    font.pixelSize: 16 * app.dp
+    styleName: "textInputTexteNormal"
+    Component.onCompleted: ecran.champ_creationComplete(objectName)
+}

@@ -1,0 +1,7 @@
+import QtQuick
+
+// One row of the patient list (phone).
+LigneContact {
+    objectName: "irListPatients"
+    taillePolice: 18
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import "../../views/Contacts"
+
+// The patient editor (tablet): two columns.
+FormulairePatient {
+    colonnes: 2
+}

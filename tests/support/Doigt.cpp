@@ -1,0 +1,97 @@
+#include "Doigt.h"
+
+#include "gui/MultiSelectComponent.h"
+#include "gui/MultiSelectList.h"
+#include "platform/AlerteNative.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+#include <QtTest>
+
+void Doigt::enVue(QQuickItem *item) const
+{
+    QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
+    if (!scroller || !item || !scroller->isAncestorOf(item))
+        return;
+    auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
+    if (!contenu)
+        return;
+    const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
+    const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
+    scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
+    QCoreApplication::processEvents();
+}
+
+void Doigt::taper(const QString &id) const
+{
+    QQuickItem *item = ctl(id);
+    QVERIFY2(item, qPrintable(id));
+    enVue(item);
+    m_app.taper(item);
+}
+
+void Doigt::saisir(const QString &id, const QString &texte) const
+{
+    QQuickItem *c = ctl(id);
+    QVERIFY2(c, qPrintable(id));
+    taper(id);
+    QTRY_VERIFY(c->hasActiveFocus());
+    QTest::keyClick(m_app.fenetre(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(m_app.fenetre(), Qt::Key_Backspace);
+    for (const QChar ch : texte) {
+        QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QKeyEvent relache(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
+        QCoreApplication::sendEvent(m_app.fenetre(), &appui);
+        QCoreApplication::sendEvent(m_app.fenetre(), &relache);
+    }
+    QCoreApplication::processEvents();
+}
+
+void Doigt::choisir(const QString &pickerId, const QString &label) const
+{
+    auto *p = qobject_cast<gui::MultiSelectComponent *>(ctl(pickerId));
+    QVERIFY2(p, qPrintable(pickerId));
+    enVue(p);
+    m_app.taper(p->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
+    QTRY_VERIFY(p->isOpen());
+    QQuickItem *liste = p->derniereListe()->selectListDisplay();
+    QVERIFY(liste);
+    int index = -1;
+    for (int i = 0; i < p->dataProvider()->count(); ++i)
+        if (p->dataProvider()->at(i)->label() == label)
+            index = i;
+    QVERIFY2(index >= 0, qPrintable(label));
+    QMetaObject::invokeMethod(liste, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
+    QQuickItem *ligne = nullptr;
+    auto ligneEnPlace = [&] {
+        QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, index));
+        return ligne && ligne->height() > 0 && liste->height() > 0;
+    };
+    QTRY_VERIFY(ligneEnPlace());
+    m_app.taper(ligne);
+    QTRY_VERIFY(!p->isOpen());
+}
+
+QList<platform::Alerte *> Doigt::alertes() const
+{
+    return platform::AlerteNative::instance()->alertesOuvertes();
+}
+
+platform::Alerte *Doigt::seuleAlerte() const
+{
+    [&] { QTRY_COMPARE(alertes().size(), 1); }();
+    return alertes().value(0);
+}
+
+void Doigt::repondre(int bouton) const
+{
+    platform::Alerte *a = alertes().value(0);
+    QVERIFY(a);
+    QPointer<platform::Alerte> p(a);
+    if (bouton < 0)
+        a->annuler();
+    else
+        a->appuyer(bouton);
+    QTRY_VERIFY(!p || !alertes().contains(p.data()));
+    QCoreApplication::processEvents();
+}

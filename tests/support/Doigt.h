@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ApplicationDeTest.h"
+
+#include <QList>
+#include <QString>
+
+namespace platform {
+class Alerte;
+}
+
+// A finger on the application's window: taps, typing, pickers and alerts.
+class Doigt
+{
+public:
+    explicit Doigt(ApplicationDeTest &app) : m_app(app) {}
+
+    QQuickItem *ctl(const QString &id) const { return m_app.controle(id); }
+    // Scrolls the main scroller until the item is in view.
+    void enVue(QQuickItem *item) const;
+    void taper(const QString &id) const;
+    // Clears a text control with the keyboard and types the text.
+    void saisir(const QString &id, const QString &texte) const;
+    // Opens a picker and taps the row with that label.
+    void choisir(const QString &pickerId, const QString &label) const;
+    QList<platform::Alerte *> alertes() const;
+    platform::Alerte *seuleAlerte() const;
+    // Presses a button of the alert on top (-1: dismissed).
+    void repondre(int bouton) const;
+
+private:
+    ApplicationDeTest &m_app;
+};

@@ -1,0 +1,259 @@
+#include "ApplicationDeTest.h"
+
+#include "bo/AfficherNativeDialogs.h"
+#include "gui/ViewNavigator.h"
+#include "views/RendezVousAjouterModifierView.h"
+#include "views_tablettes/RendezVousAjouterModifierView.h"
+#include "platform/AlerteNative.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QtTest>
+
+// What the window does around its screens: the splash, the view menu's taps
+// and the back key's order.
+class TstFenetre : public QObject
+{
+    Q_OBJECT
+private slots:
+    void splashALaPremiereImage();
+    void doubleTapSurLeMenu();
+    void toucheRetourAlerteSurMenu();
+    void boutonSansMarqueDEtat();
+    void textesEntiers_data();
+    void textesEntiers();
+    void taillesPhysiques_data();
+    void taillesPhysiques();
+    void champAuFocusVisible_data();
+    void champAuFocusVisible();
+};
+
+void TstFenetre::splashALaPremiereImage()
+{
+    ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("TestOS"), false);
+    QVERIFY(t.app().demarrer());
+    QQuickWindow *f = t.fenetre();
+    auto *splash = f->findChild<QQuickItem *>(QStringLiteral("splash"));
+    QVERIFY(splash);
+    // The screen is built before the first frame; the splash covers it then.
+    QCOMPARE(t.app().navigator()->length(), 1);
+    QList<bool> images;
+    connect(f, &QQuickWindow::beforeSynchronizing, f, [&] { images << splash->isVisible(); },
+            Qt::DirectConnection);
+    QTRY_VERIFY(images.size() >= 2);
+    QCOMPARE(images.first(), true);
+    QTRY_VERIFY(!splash->isVisible());
+    QVERIFY(t.app().navigator()->activeView()->item()->isVisible());
+}
+
+void TstFenetre::doubleTapSurLeMenu()
+{
+    for (const QSize ecran : {QSize(480, 800), QSize(1280, 800)}) {
+        ApplicationDeTest t(ecran, 160);
+        gui::ViewNavigator *nav = t.app().navigator();
+        t.taper(QStringLiteral("btnActionBar_Menu"));
+        QVERIFY(t.app().viewMenuOuvert());
+        QQuickItem *item = t.controle(QStringLiteral("bouton_vmiContacts"));
+        QVERIFY(item);
+        QTRY_VERIFY(item->width() > 0);
+        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        // Two taps inside the menu's closing fade.
+        QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre);
+        QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre, 30);
+        QTest::qWait(400);
+        QCOMPARE(nav->length(), 2);
+        QVERIFY(!t.app().viewMenuOuvert());
+    }
+}
+
+void TstFenetre::toucheRetourAlerteSurMenu()
+{
+    ApplicationDeTest t;
+    gui::ViewNavigator *nav = t.app().navigator();
+    t.taper(QStringLiteral("btnActionBar_Menu"));
+    QVERIFY(t.app().viewMenuOuvert());
+
+    bo::AfficherNativeDialogs dialogues;
+    auto *reponse = bo::ReponsesDialogue::nouvelle(&dialogues);
+    dialogues.resultatNativeDialogEventIndex = reponse;
+    dialogues.nativeAlertAffichageSimple(QStringLiteral("Message"), QStringLiteral("Titre"));
+    QTRY_VERIFY(platform::AlerteNative::instance()->alerteCourante());
+
+    // The alert answers the first key; the menu stays open under it.
+    t.toucheRetour();
+    QTRY_VERIFY(!platform::AlerteNative::instance()->alerteCourante());
+    QVERIFY(reponse->resultIndex() != -1);
+    QVERIFY(t.app().viewMenuOuvert());
+    // The next key closes the menu, and only then does a key pop screens.
+    t.toucheRetour();
+    QVERIFY(!t.app().viewMenuOuvert());
+    QCOMPARE(nav->length(), 1);
+}
+
+// The view-choice skin changes the opacity only: a selected, enabled or a
+// pressed button looks as an idle one, a disabled one is at half opacity.
+void TstFenetre::boutonSansMarqueDEtat()
+{
+    ApplicationDeTest t;
+    QQmlComponent c(t.app().engine());
+    c.setData("import QtQuick\nimport Korvane 1.0\n"
+              "BoutonVue { text: \"Jour\"; checkable: true; width: 200; height: 60 }",
+              QUrl(QStringLiteral("qrc:/test/BoutonVue.qml")));
+    std::unique_ptr<QObject> o(c.create());
+    QVERIFY2(o, qPrintable(c.errorString()));
+    auto *b = qobject_cast<QQuickItem *>(o.get());
+    b->setParentItem(t.fenetre()->contentItem());
+    auto *fill = b->findChild<QQuickItem *>(QStringLiteral("fill"));
+    auto *label = b->findChild<QQuickItem *>(QStringLiteral("labelDisplay"));
+    QVERIFY(fill && label);
+    auto apparence = [&] {
+        QStringList a;
+        for (const char *p : {"couleurHaut", "couleurBas"})
+            a << b->property(p).value<QColor>().name();
+        a << fill->property("border").value<QObject *>()->property("color").value<QColor>().name();
+        a << label->property("color").value<QColor>().name();
+        a << QString::number(fill->opacity()) << QString::number(label->opacity());
+        return a;
+    };
+    const QStringList repos = apparence();
+    b->setProperty("checked", true);
+    QCOMPARE(apparence(), repos);
+    QMetaObject::invokeMethod(b, "toggle");
+    b->setProperty("checked", true);
+    const QPoint centre = b->mapToScene(QPointF(100, 30)).toPoint();
+    QTest::mousePress(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre);
+    QTRY_VERIFY(b->property("pressed").toBool());
+    QCOMPARE(apparence(), repos);
+    QTest::mouseRelease(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre);
+    b->setEnabled(false);
+    QTRY_COMPARE(fill->opacity(), 0.5);
+    QCOMPARE(label->opacity(), 0.5);
+}
+
+void TstFenetre::textesEntiers_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<int>("dpi");
+    for (int dpi : {160, 240, 320})
+        QTest::addRow("telephone %d", dpi) << QSize(480, 800) << dpi;
+    QTest::newRow("tablette 160") << QSize(1280, 800) << 160;
+}
+
+// The editor's two-line title with a patient's address and every sort label
+// are shown whole.
+void TstFenetre::textesEntiers()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, dpi);
+    ApplicationDeTest t(ecran, dpi);
+    gui::View *liste = t.app().navigator()->activeView();
+    auto *libelleTri = t.controle(QStringLiteral("libelleTri"));
+    auto *curseur = t.controle(QStringLiteral("sldTrierRDV"));
+    QVERIFY(libelleTri && curseur);
+    for (int i = 0; i <= 3; ++i) {
+        curseur->setProperty("value", i);
+        QCoreApplication::processEvents();
+        QVERIFY2(!libelleTri->property("truncated").toBool(), qPrintable(libelleTri->property("text").toString()));
+    }
+    // Two buttons of the editor's action bar beside the title, as in modify mode.
+    t.app().navigator()->pushView(ecran.width() >= 800 ? views_tablettes::RendezVousAjouterModifierView::classeVue()
+                                                       : views::RendezVousAjouterModifierView::classeVue());
+    gui::View *e = t.app().navigator()->activeView();
+    QVERIFY(e != liste);
+    e->setTitle(QStringLiteral("31/12/26 à 14:30\nCharles D'Artagnan-Montesquiou (12 rue des Lilas 75011 Paris)"));
+    auto *titre = t.controle(QStringLiteral("titreActionBar"));
+    QVERIFY(titre);
+    QTRY_VERIFY(titre->width() > 0);
+    QCoreApplication::processEvents();
+    QVERIFY2(!titre->property("truncated").toBool(), qPrintable(QString::number(titre->width())));
+}
+
+void TstFenetre::taillesPhysiques_data()
+{
+    QTest::addColumn<int>("dpi");
+    for (int dpi : {120, 160, 240, 320})
+        QTest::addRow("%d dpi", dpi) << dpi;
+}
+
+// Text and touch targets keep their size in density-independent units.
+void TstFenetre::taillesPhysiques()
+{
+    QFETCH(int, dpi);
+    ApplicationDeTest t(QSize(720, 1280).boundedTo(QSize(799, 1280)), dpi);
+    const qreal dp = t.app().dp();
+    QCOMPARE(dp, t.app().densite() / 160.0);
+    auto police = [](QQuickItem *i) { return i->property("font").value<QFont>().pixelSize(); };
+
+    // An alert: its message, title and buttons.
+    bo::AfficherNativeDialogs dialogues;
+    dialogues.resultatNativeDialogEventIndex = bo::ReponsesDialogue::nouvelle(&dialogues);
+    dialogues.nativeAlertAffichageSimple(QStringLiteral("Confirmez-vous la suppression ?"), QStringLiteral("Question"),
+                                         QStringLiteral("Oui"), QStringLiteral("Non"));
+    QQuickItem *message = nullptr, *bouton = nullptr, *titre = nullptr;
+    QTRY_VERIFY((message = t.controle(QStringLiteral("messageAlerte"))));
+    QTRY_VERIFY((bouton = t.controle(QStringLiteral("boutonAlerte1"))));
+    titre = t.controle(QStringLiteral("titreAlerte"));
+    QCOMPARE(police(message) / dp, 16.0);
+    QCOMPARE(police(titre) / dp, 20.0);
+    QVERIFY(bouton->height() / dp >= 48 - 0.01);
+    QVERIFY(bouton->width() / dp >= 64 - 0.01);
+    QCOMPARE(police(bouton) / dp, 16.0);
+    t.taper(bouton);
+    QTRY_VERIFY(!platform::AlerteNative::instance()->alerteCourante());
+}
+
+void TstFenetre::champAuFocusVisible_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::addColumn<int>("dpi");
+    QTest::addColumn<QString>("champ");
+    for (int dpi : {160, 240, 320}) {
+        QTest::addRow("telephone %d, honoraires", dpi) << QSize(480, 800) << dpi << "tiMontantHonoraires";
+        QTest::addRow("telephone %d, description", dpi) << QSize(480, 800) << dpi << "taDescription";
+    }
+}
+
+// A tapped field at the foot of the editor is scrolled above the advert strip.
+void TstFenetre::champAuFocusVisible()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, dpi);
+    QFETCH(QString, champ);
+    ApplicationDeTest t(ecran, dpi, QStringLiteral("Linux 6.1"));
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(ecran.width() >= 800 ? views_tablettes::RendezVousAjouterModifierView::classeVue()
+                                       : views::RendezVousAjouterModifierView::classeVue());
+    QTRY_VERIFY(nav->activeView()->item());
+    auto *scroller = t.controle(QStringLiteral("scrollerPrincipal"));
+    QVERIFY(scroller);
+    const qreal bande = t.fenetre()->height() - 76;
+    auto scene = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
+    // Scrolls so that the item's top shows just above the strip, the rest under it.
+    auto amenerAuBord = [&](QQuickItem *i) {
+        QTRY_VERIFY(i->height() > 0);
+        const qreal y = scroller->property("contentY").toReal() + scene(i).top() - (bande - 20);
+        scroller->setProperty("contentY", std::max(0.0, y));
+        QCoreApplication::processEvents();
+    };
+    if (champ == QLatin1String("tiMontantHonoraires")) {
+        // The fee is typed once the visit is paid.
+        QQuickItem *paye = t.controle(QStringLiteral("tgbHonorairesStatutPaye"));
+        amenerAuBord(paye);
+        QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(scene(paye).center().x()), int(scene(paye).top() + 10)));
+        QTRY_VERIFY(paye->property("checked").toBool());
+    }
+    QQuickItem *item = t.controle(champ);
+    QVERIFY(item);
+    QTRY_VERIFY(item->isEnabled());
+    amenerAuBord(item);
+    QVERIFY(scene(item).bottom() > bande);
+    QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(int(scene(item).center().x()), int(scene(item).top() + 10)));
+    QTRY_VERIFY(item->hasActiveFocus());
+    QTRY_VERIFY2(scene(item).bottom() <= bande, qPrintable(QString::number(scene(item).bottom())));
+    QVERIFY(scene(item).top() >= scene(scroller).top());
+}
+
+QTEST_MAIN(TstFenetre)
+#include "tst_fenetre.moc"
