@@ -54,9 +54,12 @@ void TstDatabase::allerRetour_data()
     QTest::newRow("heure du saut de printemps")
         << "quand" << QVariant(QDateTime(QDate(2015, 3, 29), QTime(2, 30))) << "2015-03-29 02:30:00.000"
         << QVariant(QDateTime(QDate(2015, 3, 29), QTime(2, 30)));
+    // The wall-clock time of that instant in the zone the test runs under.
+    const QDateTime utc(QDate(2015, 6, 17), QTime(7, 5), Qt::UTC);
+    const QDateTime local = utc.toLocalTime();
     QTest::newRow("date-heure UTC écrite en heure locale")
-        << "quand" << QVariant(QDateTime(QDate(2015, 6, 17), QTime(7, 5), Qt::UTC)) << "2015-06-17 09:05:00.000"
-        << QVariant(QDateTime(QDate(2015, 6, 17), QTime(9, 5)));
+        << "quand" << QVariant(utc) << local.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"))
+        << QVariant(QDateTime(local.date(), local.time()));
     QTest::newRow("rien") << "quand" << QVariant() << QString() << QVariant();
 }
 

@@ -7,6 +7,7 @@
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QThread>
 #include <QtTest>
 #include <cmath>
 #include <memory>
@@ -66,6 +67,20 @@ double angle(const Tick *t, double c)
 }
 
 } // namespace
+
+// The system clock, noting the due times asked of it.
+class HorlogeNotee : public gui::Horloge
+{
+public:
+    double maintenant() const override { return gui::Horloge::systeme()->maintenant(); }
+    int programmer(double echeance, QObject *contexte, std::function<void()> rappel) override
+    {
+        echeances << echeance;
+        return gui::Horloge::systeme()->programmer(echeance, contexte, std::move(rappel));
+    }
+    void annuler(int handle) override { gui::Horloge::systeme()->annuler(handle); }
+    QList<double> echeances;
+};
 
 class TestSpinner : public QObject
 {
@@ -407,18 +422,29 @@ private slots:
 
     void horlogeSysteme()
     {
-        // The system clock fires on the event loop, in order, without drift.
-        gui::Minuterie m(gui::Horloge::systeme());
-        m.setIntervalle(1000.0 / 60);
+        // The system clock calls back from the event loop, in order and never early;
+        // the timer keeps its k-th firing due at start + k × interval even when the
+        // loop runs late, so that the delay does not add up.
+        HorlogeNotee horloge;
+        gui::Minuterie m(&horloge);
+        const double intervalle = 1000.0 / 60;
+        m.setIntervalle(intervalle);
         QList<double> instants;
-        connect(&m, &gui::Minuterie::declenchee, this,
-                [&] { instants << gui::Horloge::systeme()->maintenant(); });
-        const double depart = gui::Horloge::systeme()->maintenant();
+        connect(&m, &gui::Minuterie::declenchee, this, [&](int compte) {
+            instants << horloge.maintenant();
+            if (compte == 1)
+                QThread::msleep(4 * intervalle);
+        });
         m.demarrer();
+        QCOMPARE(horloge.echeances.size(), 1);
+        QVERIFY(instants.isEmpty());
         QTRY_VERIFY(instants.size() >= 6);
         m.arreter();
-        for (int i = 0; i < instants.size(); ++i)
-            QVERIFY(instants.at(i) >= depart + (i + 1) * 1000.0 / 60 - 1e-6);
+        QVERIFY(horloge.echeances.size() > instants.size());
+        for (int i = 0; i < instants.size(); ++i) {
+            QVERIFY(instants.at(i) >= horloge.echeances.at(i));
+            QVERIFY(std::abs(horloge.echeances.at(i) - horloge.echeances.at(0) - i * intervalle) < 1e-6);
+        }
     }
 };
 

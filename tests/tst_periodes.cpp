@@ -14,18 +14,14 @@ QDateTime dh(int a, int m, int j, int h = 12, int mi = 0, int s = 0, int ms = 0)
     return QDateTime(QDate(a, m, j), QTime(h, mi, s, ms));
 }
 
-bool sousSaoPaulo()
-{
-    return qEnvironmentVariable("TZ") == QLatin1String("America/Sao_Paulo");
-}
-
-// Start of a day in the zone the test runs under: in Sao Paulo clocks jumped
-// from 00:00 to 01:00 on these days.
+// Start of a day in the zone the test runs under: its first minute that the
+// clocks showed (where clocks jumped at midnight, a later one).
 QTime debutDuJour(const QDate &d)
 {
-    if (sousSaoPaulo() && (d == QDate(2013, 10, 20) || d == QDate(2014, 10, 19)))
-        return QTime(1, 0);
-    return QTime(0, 0);
+    for (QTime t(0, 0); t.isValid() && t.hour() < 12; t = t.addSecs(60))
+        if (QDateTime(d, t).isValid())
+            return t;
+    return QTime();
 }
 
 Bornes bornes(const QString &periode, const QDateTime &debut, const QDateTime &fin, int premierJour)

@@ -734,10 +734,15 @@ void TstRdvEditeur::ajoutRefusePuisReussi()
     QCOMPARE(ctl(QStringLiteral("taDescription"))->property("text").toString(), QStringLiteral("Prise de tension"));
 
     m_app->base().executer(QStringLiteral("DROP TRIGGER refus;"));
+    // Only the sheet flag set: each flag is stored in its own column.
+    taper(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
     taper(QStringLiteral("btnModifier"));
     QCOMPARE(nombreRdv(m_app->base()), 1);
     QCOMPARE(m_app->base().valeur(QStringLiteral("SELECT description FROM RDVMEDICAUX")),
              QStringLiteral("Prise de tension"));
+    QCOMPARE(m_app->base().valeur(QStringLiteral(
+                 "SELECT statutFait || honorairesStatutPaye || statutFeuilleDeSoinsTransmise FROM RDVMEDICAUX")),
+             QStringLiteral("001"));
     QCOMPARE(m_app->app().navigator()->length(), 1);
     a = seuleAlerte();
     QVERIFY(a);
@@ -873,6 +878,16 @@ void TstRdvEditeur::suppression()
         QVERIFY(alertes().isEmpty());
         // The editor stays below the new list, with its record.
         QCOMPARE(nav->classeA(nav->length() - 2), &e->classe());
+        // Back on it, an unrelated alert closed with "OK" is only closed.
+        m_app->toucheRetour();
+        QTRY_VERIFY(editeur());
+        taper(QStringLiteral("btnModifier"));
+        platform::Alerte *autre = seuleAlerte();
+        QVERIFY(autre);
+        QCOMPARE(autre->message(), QStringLiteral("Le rendez-vous n'a pas été modifié !"));
+        repondre(0);
+        QVERIFY(alertes().isEmpty());
+        QVERIFY(editeur());
         return;
     }
     QCOMPARE(nombreRdv(m_app->base()), 1);
@@ -888,10 +903,19 @@ void TstRdvEditeur::suppression()
     } else {
         QVERIFY(alertes().isEmpty());
     }
-    // A later close of an unrelated alert, and a second question acted on alone.
+    // A later close of an unrelated alert with "OK" deletes nothing and asks nothing.
+    taper(QStringLiteral("btnModifier"));
+    platform::Alerte *autre = seuleAlerte();
+    QVERIFY(autre);
+    QCOMPARE(autre->message(), ajout ? QStringLiteral("Les champs marqués par une étoile sont obligatoires !")
+                                     : QStringLiteral("Le rendez-vous a été modifié !"));
+    repondre(0);
+    QVERIFY(alertes().isEmpty());
+    QCOMPARE(nav->activeView(), e);
     QCOMPARE(nombreRdv(m_app->base()), 1);
     if (ajout)
         return;
+    // A second question is acted on alone.
     taper(QStringLiteral("btnSupprimer"));
     QVERIFY(seuleAlerte());
     repondre(0);
@@ -1043,6 +1067,8 @@ void TstRdvEditeur::route()
     choisir(QStringLiteral("multiselectMoyensDePaiement"), moyens->at(1)->label());
     const QString idMoyen = moyens->at(1)->id().toString();
     taper(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
+    // Not done after all: the three flags are stored apart (done 0, paid 1, sheet 1).
+    taper(QStringLiteral("tgbStatutFait"));
     taper(QStringLiteral("btnModifier"));
 
     QTRY_VERIFY(qobject_cast<views::RendezVousView *>(nav->activeView()));
@@ -1053,7 +1079,7 @@ void TstRdvEditeur::route()
     const BaseDeTest &b = m_app->base();
     const QString jourTexte = jour.toString(QStringLiteral("yyyy-MM-dd"));
     QCOMPARE(colonne(b, QStringLiteral("dateHeure"), id), jourTexte + QStringLiteral(" 10:05:00.000"));
-    QCOMPARE(colonne(b, QStringLiteral("statutFait"), id), QStringLiteral("1"));
+    QCOMPARE(colonne(b, QStringLiteral("statutFait"), id), QStringLiteral("0"));
     QCOMPARE(colonne(b, QStringLiteral("description"), id), QStringLiteral("Pansement du genou"));
     QCOMPARE(colonne(b, QStringLiteral("idTypePathologie"), id), QStringLiteral("1"));
     QCOMPARE(colonne(b, QStringLiteral("idEtablissement"), id), QStringLiteral("7"));
@@ -1089,6 +1115,9 @@ void TstRdvEditeur::route()
     QCOMPARE(colonne(b, QStringLiteral("idPatient"), id), QStringLiteral("2"));
     QVERIFY(colonne(b, QStringLiteral("honorairesDateEncaissement"), id).isNull());
     QCOMPARE(colonne(b, QStringLiteral("honorairesMoyenDePaiement"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("statutFait"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("honorairesStatutPaye"), id), QStringLiteral("0"));
+    QCOMPARE(colonne(b, QStringLiteral("statutFeuilleDeSoinsTransmise"), id), QStringLiteral("1"));
 
     // Delete it.
     taper(QStringLiteral("btnSupprimer"));
@@ -1115,12 +1144,11 @@ void TstRdvEditeur::captures_data()
                     << tablette << modification << dpi;
 }
 
-// Writes PNGs of the editor, scrolled from top to bottom, into $KORVANE_CAPTURE_DIR.
+// Scrolled to the bottom, the form ends above the advert strip; with
+// $KORVANE_CAPTURE_DIR set, PNGs of the editor scrolled from top to bottom go there.
 void TstRdvEditeur::captures()
 {
     const QString dossier = qEnvironmentVariable("KORVANE_CAPTURE_DIR");
-    if (dossier.isEmpty())
-        QSKIP("KORVANE_CAPTURE_DIR is not set");
     QFETCH(bool, tablette);
     QFETCH(bool, modification);
     QFETCH(int, dpi);
@@ -1137,17 +1165,21 @@ void TstRdvEditeur::captures()
             "1, 7, '23,50', '2015-05-31 00:00:00.000', 1, 2, 0")));
     QVERIFY(ouvrir(record));
     // The wheels come to rest on the record's date and time.
-    QTest::qWait(1500);
+    if (!dossier.isEmpty())
+        QTest::qWait(1500);
     QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
     QVERIFY(scroller);
     const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
     const int pas = qMax(1, int(std::ceil(max / (scroller->height() * 0.8))));
     for (int i = 0; i <= pas; ++i) {
         scroller->setProperty("contentY", max * i / pas);
+        if (dossier.isEmpty())
+            continue;
         QTest::qWait(200);
         const QString fichier = QStringLiteral("%1/editeur-%2-%3.png").arg(dossier, QTest::currentDataTag()).arg(i);
         QVERIFY(m_app->fenetre()->grabWindow().save(fichier));
     }
+    QCoreApplication::processEvents();
     // The last field ends above the advert strip.
     QQuickItem *dernier = ctl(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
     const qreal bas = dernier->mapToScene(QPointF(0, dernier->height())).y();

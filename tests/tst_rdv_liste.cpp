@@ -1,6 +1,7 @@
 #include "ApplicationDeTest.h"
 #include "HeuresSautees.h"
 #include "Roues.h"
+#include "JournalSql.h"
 
 #include "dao/ConfigurationAppli.h"
 #include "dao/RendezVous.h"
@@ -359,12 +360,17 @@ void TstRdvListe::regroupementsEtReferences()
     // A grouping the rows never name: nothing selected, nothing labelled, no query.
     config()->setRDVRegrouperPar(QStringLiteral("annee"));
     config()->setRDVSelectionDatePrecise(dt(2025, 6, 15));
+    JournalSql journal;
     nouvelleListe();
+    QCOMPARE(journal.sur(QStringLiteral("RDVMEDICAUX")), QStringList());
     QCOMPARE(styles(), (QStringList{desel, desel, desel}));
     QCOMPARE(libelles(), (QStringList{"", "", ""}));
     QCOMPARE(config()->RDVSelectionDatePrecise(), dt(2025, 6, 15));
     t().taper(QStringLiteral("btnSelectionDatePlus"));
+    QCOMPARE(journal.sur(QStringLiteral("RDVMEDICAUX")), QStringList());
     t().taper(QStringLiteral("btnRegrouperParJour"));
+    // The journal does hear the list's one query.
+    QCOMPARE(journal.sur(QStringLiteral("RDVMEDICAUX")).size(), 1);
     QCOMPARE(libelles(), (QStringList{"14/06/2025", "15/06/2025", "16/06/2025"}));
 }
 
@@ -463,21 +469,24 @@ void TstRdvListe::tri()
     const QList<QList<qint64>> ordres{{e, a, b, c, d}, {c, a, d, b, e}, {c, b, a, d, e}, {c, d, a, e, b}};
     const QStringList bulles{"Date & heure", "Nom & prénom", "Statut", "Adresse"};
     QQuickItem *bulle = nullptr;
-    for (int p = 1; p <= 3; ++p) {
+    // Every position, the first one last, then back to the last.
+    int depuis = 0;
+    for (int p : {1, 2, 3, 0, 3}) {
         // Dragging shows the data tip and changes nothing.
-        glisser(p - 1, p, false);
+        glisser(depuis, p, false);
         bulle = t().controle(QStringLiteral("sldTrierRDV"))->findChild<QQuickItem *>(QStringLiteral("dataTip"));
         QVERIFY(bulle);
         QCOMPARE(bulle->findChild<QObject *>(QStringLiteral("labelDisplay"))->property("text").toString(), bulles.at(p));
         QCOMPARE(bulle->property("visible").toBool(), true);
         // Not hidden under the action bar.
         QVERIFY(bulle->mapToScene(QPointF(0, 0)).y() >= t().app().actionBarHeight());
-        QCOMPARE(t().app().vRDVTriValeur, double(p - 1));
-        QCOMPARE(ids(), ordres.at(p - 1));
+        QCOMPARE(t().app().vRDVTriValeur, double(depuis));
+        QCOMPARE(ids(), ordres.at(depuis));
         QTest::mouseRelease(t().fenetre(), Qt::LeftButton, Qt::NoModifier,
                             pointDuCurseur(t().controle(QStringLiteral("sldTrierRDV")), p).toPoint());
         QCOMPARE(t().app().vRDVTriValeur, double(p));
         QCOMPARE(ids(), ordres.at(p));
+        depuis = p;
     }
     // The stored position sorts every new list, in every grouping.
     nouvelleListe();

@@ -15,7 +15,7 @@ void patients(const BaseDeTest &base)
         "(1, 'Anne', 'Durand', '1 rue A', '75001', 'Paris'),"
         "(2, 'Bob', 'Martin', '2 rue B', NULL, 'Lyon'),"
         "(3, 'Chloé', 'Bernard', '3 rue C', '13001', 'Marseille');"
-        "INSERT INTO ETABLISSEMENTS (id, nom) VALUES (1, 'Clinique du Parc');"));
+        "INSERT INTO ETABLISSEMENTS (id, nom) VALUES (4, 'Clinique du Parc');"));
 }
 
 QStringList descriptions(const QList<std::shared_ptr<dao::RendezVous>> &liste)
@@ -24,6 +24,24 @@ QStringList descriptions(const QList<std::shared_ptr<dao::RendezVous>> &liste)
     for (const auto &r : liste)
         l << r->description();
     return l;
+}
+
+// Every column of a visit as read back, one text per column.
+QStringList champs(const dao::RendezVous &r)
+{
+    const auto n = [](const QVariant &v) { return QString::number(v.toLongLong()); };
+    return {r.dateHeureJour() + '/' + r.dateHeureMois() + '/' + r.dateHeureAnnee() + ' ' + r.dateHeureHeures() + ':'
+                + r.dateHeureMinutes(),
+            "patient " + n(r.idPatient()) + ' ' + r.prenomPatient() + ' ' + r.nomPatient(),
+            "fait " + QString::number(r.statutFait()),
+            r.description(),
+            "type " + n(r.idTypePathologie()) + ' ' + r.nomTypePathologie(),
+            "établissement " + r.idEtablissement() + ' ' + r.nomEtablissement(),
+            r.honorairesMontantLibre(),
+            "encaissé " + r.honorDateEncaisJour() + '/' + r.honorDateEncaisMois() + '/' + r.honorDateEncaisAnnee(),
+            "payé " + QString::number(r.honorairesStatutPaye()),
+            "moyen " + n(r.honorairesMoyenDePaiement()),
+            "feuille " + QString::number(r.statutFeuilleDeSoinsTransmise())};
 }
 
 } // namespace
@@ -73,19 +91,20 @@ void TstRendezVous::lectureDesChamps_data()
     QTest::newRow("a moyen NULL") << "a:honorairesMoyenDePaiement" << QVariant();
     QTest::newRow("a feuille NULL") << "a:statutFeuilleDeSoinsTransmise" << QVariant(false);
     QTest::newRow("a chargé") << "a:loaded" << QVariant(true);
-    // Visit "b": every column set.
+    // Visit "b": every column set, each to a value of its own.
     QTest::newRow("b heures") << "b:dateHeureHeures" << t("14");
+    QTest::newRow("b patient") << "b:idPatient" << QVariant(qlonglong(1));
     QTest::newRow("b fait") << "b:statutFait" << QVariant(true);
     QTest::newRow("b description vide") << "b:description" << vide;
     QTest::newRow("b pathologie") << "b:idTypePathologie" << QVariant(qlonglong(2));
     QTest::newRow("b nom de pathologie") << "b:nomTypePathologie" << t("Injection");
-    QTest::newRow("b établissement en texte") << "b:idEtablissement" << t("1");
+    QTest::newRow("b établissement en texte") << "b:idEtablissement" << t("4");
     QTest::newRow("b nom d'établissement") << "b:nomEtablissement" << t("Clinique du Parc");
     QTest::newRow("b montant") << "b:honorairesMontantLibre" << t("45,50");
     QTest::newRow("b encaissement jour") << "b:honorDateEncaisJour" << t("01");
     QTest::newRow("b encaissement mois") << "b:honorDateEncaisMois" << t("12");
     QTest::newRow("b encaissement année") << "b:honorDateEncaisAnnee" << t("2015");
-    QTest::newRow("b payé") << "b:honorairesStatutPaye" << QVariant(true);
+    QTest::newRow("b pas payé") << "b:honorairesStatutPaye" << QVariant(false);
     QTest::newRow("b moyen") << "b:honorairesMoyenDePaiement" << QVariant(qlonglong(3));
     QTest::newRow("b feuille") << "b:statutFeuilleDeSoinsTransmise" << QVariant(true);
     // Visit "c": patient and pathology gone, links at 0.
@@ -96,8 +115,15 @@ void TstRendezVous::lectureDesChamps_data()
     QTest::newRow("c pathologie 0") << "c:idTypePathologie" << QVariant(qlonglong(0));
     QTest::newRow("c sans nom de pathologie") << "c:nomTypePathologie" << nul;
     QTest::newRow("c établissement 0") << "c:idEtablissement" << t("0");
+    // The three flags of b, c and d differ two by two in at least one visit.
+    QTest::newRow("c pas fait") << "c:statutFait" << QVariant(false);
+    QTest::newRow("c payé") << "c:honorairesStatutPaye" << QVariant(true);
+    QTest::newRow("c feuille non") << "c:statutFeuilleDeSoinsTransmise" << QVariant(false);
     // Visit "d": patient without postcode.
     QTest::newRow("d adresse NULL devient vide") << "d:adresseCompletePatient" << vide;
+    QTest::newRow("d pas fait") << "d:statutFait" << QVariant(false);
+    QTest::newRow("d pas payé") << "d:honorairesStatutPaye" << QVariant(false);
+    QTest::newRow("d feuille") << "d:statutFeuilleDeSoinsTransmise" << QVariant(true);
 }
 
 void TstRendezVous::lectureDesChamps()
@@ -112,9 +138,9 @@ void TstRendezVous::lectureDesChamps()
         "honorairesMontantLibre, honorairesDateEncaissement, honorairesStatutPaye, honorairesMoyenDePaiement, "
         "statutFeuilleDeSoinsTransmise) VALUES "
         "('2015-01-03 09:05:00.000', 1, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
-        "('2015-01-03 14:30:00.000', 1, 1, '', 2, 1, '45,50', '2015-12-01 00:00:00.000', 1, 3, 1),"
-        "('2015-01-03 15:00:00.000', 99, 0, 'c', 0, 0, '', NULL, 0, 0, 0),"
-        "('2015-01-03 16:00:00.000', 2, 0, 'd', 0, 0, '', NULL, 0, 0, 0)"));
+        "('2015-01-03 14:30:00.000', 1, 1, '', 2, 4, '45,50', '2015-12-01 00:00:00.000', 0, 3, 1),"
+        "('2015-01-03 15:00:00.000', 99, 0, 'c', 0, 0, '', NULL, 1, 0, 0),"
+        "('2015-01-03 16:00:00.000', 2, 0, 'd', 0, 0, '', NULL, 0, 0, 1)"));
     RendezVous rdv;
     rdv.CONFIG_OPTION_JOUR_SELECTION = QDateTime(QDate(2015, 1, 3), QTime(12, 0));
     const auto liste = rdv.getRendezVousParJour();
@@ -176,29 +202,45 @@ void TstRendezVous::ajouterModifierSupprimer()
     patients(base);
     RendezVous rdv;
     const QDateTime quand(QDate(2015, 6, 17), QTime(9, 5));
-    const qint64 id = rdv.ajouter(quand, 1, true, QStringLiteral("Pansement"), 1, 1, QStringLiteral("30"),
-                                  QDate(2015, 6, 18), true, 2, false);
+    // Each column gets a value of its own, and the three flags differ two by two
+    // in one of the two visits of each write, so that two columns swapped show.
+    const qint64 id = rdv.ajouter(quand, 1, true, QStringLiteral("Pansement"), 3, 4, QStringLiteral("30"),
+                                  QDate(2015, 6, 18), false, 2, false);
     QVERIFY(id > 0);
+    const qint64 autre = rdv.ajouter(quand.addSecs(9000), 3, false, QStringLiteral("Perfusion"), 4, 0,
+                                     QStringLiteral("12"), QVariant(), true, 5, false);
+    QVERIFY(autre > id);
     rdv.CONFIG_OPTION_JOUR_SELECTION = quand;
     auto liste = rdv.getRendezVousParJour();
-    QCOMPARE(liste.size(), 1);
+    QCOMPARE(liste.size(), 2);
     QCOMPARE(liste.first()->id().toLongLong(), id);
-    QCOMPARE(liste.first()->description(), QStringLiteral("Pansement"));
-    QCOMPARE(liste.first()->honorDateEncaisJour(), QStringLiteral("18"));
+    QCOMPARE(champs(*liste.first()),
+             (QStringList{"17/06/2015 09:05", "patient 1 Anne Durand", "fait 1", "Pansement", "type 3 Prise de sang",
+                          "établissement 4 Clinique du Parc", "30", "encaissé 18/06/2015", "payé 0", "moyen 2",
+                          "feuille 0"}));
+    QCOMPARE(champs(*liste.last()),
+             (QStringList{"17/06/2015 11:35", "patient 3 Chloé Bernard", "fait 0", "Perfusion", "type 4 Perfusion",
+                          "établissement 0 ", "12", "encaissé //", "payé 1", "moyen 5", "feuille 0"}));
 
-    QVERIFY(rdv.modifier(id, quand.addSecs(3600), 2, false, QStringLiteral("Injection"), 2, QVariant(),
-                         QStringLiteral("45"), QVariant(), false, 3, true));
+    QVERIFY(rdv.modifier(id, quand.addSecs(3600), 2, false, QStringLiteral("Injection"), 1, QVariant(),
+                         QStringLiteral("45"), QVariant(), true, 3, true));
+    QVERIFY(rdv.modifier(autre, quand.addSecs(9000), 3, true, QStringLiteral("Perfusion"), 4, 4, QStringLiteral("12"),
+                         QDate(2015, 6, 19), false, 1, true));
     liste = rdv.getRendezVousParJour();
-    QCOMPARE(liste.size(), 1);
-    QCOMPARE(liste.first()->dateHeureHeures(), QStringLiteral("10"));
-    QCOMPARE(liste.first()->nomPatient(), QStringLiteral("Martin"));
-    QCOMPARE(liste.first()->idEtablissement(), QStringLiteral("0"));
-    QCOMPARE(liste.first()->honorDateEncaisJour(), QStringLiteral(""));
-    QCOMPARE(liste.first()->statutFeuilleDeSoinsTransmise(), true);
+    QCOMPARE(liste.size(), 2);
+    QCOMPARE(champs(*liste.first()),
+             (QStringList{"17/06/2015 10:05", "patient 2 Bob Martin", "fait 0", "Injection", "type 1 Pansement",
+                          "établissement 0 ", "45", "encaissé //", "payé 1", "moyen 3", "feuille 1"}));
+    QCOMPARE(champs(*liste.last()),
+             (QStringList{"17/06/2015 11:35", "patient 3 Chloé Bernard", "fait 1", "Perfusion", "type 4 Perfusion",
+                          "établissement 4 Clinique du Parc", "12", "encaissé 19/06/2015", "payé 0", "moyen 1",
+                          "feuille 1"}));
 
     QVERIFY(!rdv.modifier(id + 100, quand, 1, false, QVariant(), 0, 0, QVariant(), QVariant(), false, 0, false));
     QVERIFY(rdv.supprimer(id));
     QVERIFY(!rdv.supprimer(id));
+    QCOMPARE(rdv.getRendezVousParJour().size(), 1);
+    QVERIFY(rdv.supprimer(autre));
     QVERIFY(rdv.getRendezVousParJour().isEmpty());
 }
 

@@ -4,6 +4,8 @@
 #include "bo/AfficherNativeDialogs.h"
 #include "dao/ConfigurationAppli.h"
 #include "dao/Database.h"
+#include "gui/Horloge.h"
+#include "gui/MultiSelectComponent.h"
 #include "gui/ToucheRetour.h"
 #include "gui/ViewMenuItem.h"
 #include "gui/ViewNavigator.h"
@@ -11,6 +13,7 @@
 #include "platform/ExtensionPublicite.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
+#include "views/RendezVousAjouterModifierView.h"
 #include "views/RendezVousView.h"
 #include "views_tablettes/ContactsView.h"
 #include "views_tablettes/EditerConfigurationAppliView.h"
@@ -42,6 +45,7 @@ private slots:
     void menuDeVues();
     void pileEtReconstruction();
     void contenuDeLaBarreDActions();
+    void toucheRetour_data();
     void toucheRetour();
     void reponsesAuxQuestions();
     void demarrageSansBase();
@@ -180,6 +184,10 @@ void TstShell::publiciteSelonLeSysteme()
 
 void TstShell::banniereEtSortie()
 {
+    // The exit delay runs on a clock that moves only when told.
+    gui::HorlogeManuelle horloge;
+    gui::Horloge::definirParDefaut(&horloge);
+    const auto retablir = qScopeGuard([] { gui::Horloge::definirParDefaut(nullptr); });
     ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("Linux 6.1"));
     QTRY_VERIFY(t.app().myAdMob);
     auto *pub = platform::ExtensionPublicite::instance();
@@ -194,20 +202,30 @@ void TstShell::banniereEtSortie()
     QCoreApplication::processEvents();
     QCOMPARE(pub->rectangle(), QRect(0, 725, 480, 75));
 
-    // Leaving the foreground hides the banner, then ends the application 250 ms later.
+    // Leaving the foreground hides the banner, then ends the application 250 ms later, once.
+    double depart = horloge.maintenant();
     emit t.appareil().deactivate();
     QVERIFY(!pub->visible());
+    horloge.allerA(depart + 249.9);
+    QCoreApplication::processEvents();
     QCOMPARE(t.appareil().sorties, 0);
-    QTRY_COMPARE(t.appareil().sorties, 1);
+    emit t.appareil().deactivate();
+    horloge.allerA(depart + 250);
+    QCOMPARE(t.appareil().sorties, 1);
+    horloge.avancer(10000);
     QTest::qWait(300);
     QCOMPARE(t.appareil().sorties, 1);
 
     // The quit notice does the same.
     ApplicationDeTest t2(QSize(480, 800), 240, QStringLiteral("Android 13"));
     QTRY_VERIFY(t2.app().myAdMob);
+    depart = horloge.maintenant();
     emit t2.appareil().exiting();
     QVERIFY(!platform::ExtensionPublicite::instance()->visible());
-    QTRY_COMPARE(t2.appareil().sorties, 1);
+    horloge.allerA(depart + 249.9);
+    QCOMPARE(t2.appareil().sorties, 0);
+    horloge.allerA(depart + 250);
+    QCOMPARE(t2.appareil().sorties, 1);
 }
 
 // A banner extension that counts the calls it gets.
@@ -224,12 +242,16 @@ public:
 
 void TstShell::sansPubliciteLApplicationSurvit()
 {
+    gui::HorlogeManuelle horloge;
+    gui::Horloge::definirParDefaut(&horloge);
+    const auto retablir = qScopeGuard([] { gui::Horloge::definirParDefaut(nullptr); });
     ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("Windows 11"));
     QTRY_VERIFY(t.app().myAdMob);
     QVERIFY(t.app().myAdMob->sansPublicite());
     QVERIFY(!platform::ExtensionPublicite::instance()->visible());
     emit t.appareil().deactivate();
     emit t.appareil().exiting();
+    horloge.avancer(10000);
     QTest::qWait(300);
     QCOMPARE(t.appareil().sorties, 0);
 
@@ -237,6 +259,7 @@ void TstShell::sansPubliciteLApplicationSurvit()
     AppareilDeTest appareil(platform::Appareil::Reglages{});
     bo::AdMobLib sans(QString(), 0, 0, true, &extension, &appareil);
     emit appareil.deactivate();
+    horloge.avancer(10000);
     QTest::qWait(300);
     QCOMPARE(extension.appels, 0);
     QCOMPARE(appareil.sorties, 0);
@@ -289,11 +312,10 @@ void TstShell::menuDeVues()
     int attendu = 2;
     for (const Cas &c : cas) {
         t.taper(QStringLiteral("btnActionBar_Menu"));
-        auto *vmi = nav->activeView()->objet<gui::ViewMenuItem>(QString::fromLatin1(c.item));
-        QVERIFY(vmi);
-        vmi->tap();
-        QCoreApplication::processEvents();
+        QVERIFY(app.viewMenuOuvert());
+        t.taper(QStringLiteral("bouton_") + QLatin1String(c.item));
         QCOMPARE(nav->length(), ++attendu);
+        QVERIFY(!app.viewMenuOuvert());
         QCOMPARE(&nav->activeView()->classe(), c.classe);
         QVERIFY(nav->activeView()->item()->isVisible());
     }
@@ -302,7 +324,8 @@ void TstShell::menuDeVues()
     // Wiring twice makes a tap push twice.
     gui::View *v = nav->activeView();
     v->adapterViewMenu();
-    v->objet<gui::ViewMenuItem>(QStringLiteral("vmiContacts"))->tap();
+    t.taper(QStringLiteral("btnActionBar_Menu"));
+    t.taper(QStringLiteral("bouton_vmiContacts"));
     QCOMPARE(nav->length(), attendu + 2);
 
     // The back key pops them one by one.
@@ -420,39 +443,75 @@ void TstShell::contenuDeLaBarreDActions()
     QVERIFY(t.controle(QStringLiteral("actionContent")));
 }
 
+void TstShell::toucheRetour_data()
+{
+    QTest::addColumn<int>("touche");
+    QTest::newRow("Échap") << int(Qt::Key_Escape);
+    QTest::newRow("touche retour") << int(Qt::Key_Back);
+}
+
 void TstShell::toucheRetour()
 {
+    QFETCH(int, touche);
     ApplicationDeTest t;
     gui::ViewNavigator *nav = t.app().navigator();
-    // The first screen does not take the key.
-    QVERIFY(!gui::ToucheRetour::instance()->relachee());
+    // The first screen leaves the key to the system, which closes the application.
+    QVERIFY(!t.toucheRetour(touche));
     QCOMPARE(nav->length(), 1);
 
     nav->pushView(*t.app().myContactsView);
+    // Acted on at release: neither the press nor the repeats of a held key move.
+    QVERIFY(t.envoyerTouche(QEvent::KeyPress, touche));
+    QVERIFY(t.envoyerTouche(QEvent::KeyPress, touche, true));
+    t.envoyerTouche(QEvent::KeyRelease, touche, true);
+    QCOMPARE(nav->length(), 2);
+    QVERIFY(t.envoyerTouche(QEvent::KeyRelease, touche));
+    QCOMPARE(nav->length(), 1);
+    nav->pushView(*t.app().myContactsView);
+
     // An open alert takes the key before the navigator, and is dismissed.
     bo::AfficherNativeDialogs dialogues;
     auto *reponses = bo::ReponsesDialogue::nouvelle(&dialogues);
     dialogues.resultatNativeDialogEventIndex = reponses;
     dialogues.nativeAlertAffichageSimple(QStringLiteral("Message"), QStringLiteral("Titre"));
     QCOMPARE(AlerteNative::instance()->alertesOuvertes().size(), 1);
-    t.toucheRetour();
+    QVERIFY(t.toucheRetour(touche));
     QCOMPARE(nav->length(), 2);
     QTRY_COMPARE(AlerteNative::instance()->alertesOuvertes().size(), 0);
     QVERIFY(reponses->resultIndex() != 0 && reponses->resultIndex() != -1);
 
     // An open view menu closes first.
-    t.app().onBtnMenuActionBar();
-    t.toucheRetour();
+    t.taper(QStringLiteral("btnActionBar_Menu"));
+    QVERIFY(t.app().viewMenuOuvert());
+    QVERIFY(t.toucheRetour(touche));
     QVERIFY(!t.app().viewMenuOuvert());
     QCOMPARE(nav->length(), 2);
 
     // A handler with a higher priority stops the key.
     const int h = gui::ToucheRetour::instance()->ajouter(1000, [] { return true; });
-    t.toucheRetour();
+    QVERIFY(t.toucheRetour(touche));
     QCOMPARE(nav->length(), 2);
     gui::ToucheRetour::instance()->retirer(h);
-    t.toucheRetour();
+    QVERIFY(t.toucheRetour(touche));
     QCOMPARE(nav->length(), 1);
+
+    // An open picker closes first, nothing chosen; the next press leaves its screen.
+    t.base().executer(QStringLiteral("INSERT INTO PATIENTS (id, prenom, nom) VALUES (1, 'Jean', 'Dupont')"));
+    nav->pushView(views::RendezVousAjouterModifierView::classeVue());
+    auto *picker = nav->activeView()->objet<gui::MultiSelectComponent>(QStringLiteral("multiselectPatients"));
+    QVERIFY(picker);
+    // The menu closed above fades out first; taps meanwhile go to it.
+    QTRY_VERIFY(!t.fenetre()->findChild<QQuickItem *>(QStringLiteral("viewMenu"))->isVisible());
+    QVERIFY(t.ouvrirPicker(picker));
+    QTRY_VERIFY(picker->isOpen());
+    QVERIFY(t.toucheRetour(touche));
+    QVERIFY(!picker->isOpen());
+    QVERIFY(!picker->selectedItem());
+    QCOMPARE(nav->length(), 2);
+    QVERIFY(t.toucheRetour(touche));
+    QCOMPARE(nav->length(), 1);
+    // Other keys go their way.
+    QVERIFY(!t.envoyerTouche(QEvent::KeyRelease, Qt::Key_Backspace));
 }
 
 // A screen that asks questions through the answer protocol.
@@ -580,11 +639,34 @@ void TstShell::gardeSurErreur()
     }));
     QCOMPARE(avant, 1);
     // The application still answers: a database that fails on every call.
-    t.base().executer(QStringLiteral("DROP TABLE CONFIGURATIONAPPLI"));
+    QFile fichier(t.base().chemin());
+    QVERIFY(fichier.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    fichier.write(QByteArray(8192, 'x'));
+    fichier.close();
+    QVERIFY(!gui::garde([] {
+        dao::Database::Instance()->selectionDbMultiItems(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+    }));
     t.taper(QStringLiteral("btnActionBar_Menu"));
     t.taper(QStringLiteral("bouton_vmiContacts"));
     QCOMPARE(t.app().navigator()->length(), 2);
-    QVERIFY(AlerteNative::instance()->alertesOuvertes().isEmpty());
+    t.taper(QStringLiteral("btnActionBar_Menu"));
+    t.taper(QStringLiteral("bouton_vmiRendezVous"));
+    QCOMPARE(t.app().navigator()->length(), 3);
+    // Each list that cannot be read says so; the back key answers the alert, then pops.
+    auto lectureSignalee = [] {
+        const auto ouvertes = AlerteNative::instance()->alertesOuvertes();
+        return ouvertes.size() == 1
+            && ouvertes.first()->message().startsWith(QStringLiteral("Les rendez-vous n'ont pas pu être lus."));
+    };
+    QTRY_VERIFY(lectureSignalee());
+    t.toucheRetour();
+    QTRY_VERIFY(AlerteNative::instance()->alertesOuvertes().isEmpty());
+    QCOMPARE(t.app().navigator()->length(), 3);
+    t.toucheRetour();
+    t.toucheRetour();
+    QCOMPARE(t.app().navigator()->length(), 1);
+    QVERIFY(t.app().navigator()->activeView()->item());
+    QTRY_VERIFY(lectureSignalee());
 }
 
 QTEST_MAIN(TstShell)

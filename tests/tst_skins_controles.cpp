@@ -1,6 +1,7 @@
 #include "ApplicationDeTest.h"
 
 #include "gui/TypesQml.h"
+#include "gui/ViewNavigator.h"
 #include "skins/CustomHSliderSkin.h"
 #include "skins/CustomTextAreaSkin.h"
 #include "skins/CustomViewMenuTop.h"
@@ -117,11 +118,20 @@ void TstSkinsControles::boutonVue()
     QCOMPARE(QSizeF(s.racine->implicitWidth(), s.racine->implicitHeight()), minimum);
     auto *fill = s.partie("fill");
     auto *label = s.partie("labelDisplay");
-    // Selected and enabled: not marked.
+    // What the fill and the label are drawn with, opacity aside.
+    const auto aspect = [&] {
+        const auto nom = [](const QVariant &v) { return v.value<QColor>().name(QColor::HexArgb); };
+        return QStringList{nom(s.racine->property("couleurHaut")), nom(s.racine->property("couleurBas")),
+                           nom(fill->property("border").value<QObject *>()->property("color")),
+                           nom(label->property("color")), QString::number(label->property("font").value<QFont>().bold())};
+    };
+    const QStringList nonChoisi = aspect();
+    // Selected and enabled: at full opacity, and not marked.
     s.racine->setProperty("checked", true);
     QCOMPARE(skin->currentState(), QStringLiteral("upAndSelected"));
     QCOMPARE(fill->opacity(), 1.0);
     QCOMPARE(label->opacity(), 1.0);
+    QCOMPARE(aspect(), nonChoisi);
     // Disabled, selected or not: dimmed.
     s.racine->setEnabled(false);
     QCOMPARE(skin->currentState(), QStringLiteral("disabledAndSelected"));
@@ -155,6 +165,7 @@ void TstSkinsControles::boutonListeDeroulante_data()
     QTest::addColumn<QString>("classe");
     QTest::addColumn<QSizeF>("minimum");
     QTest::newRow("120") << 120 << "" << "ComboBoxToggleButtonSkinAS120" << QSizeF(200, 40);
+    QTest::newRow("160") << 160 << "" << "ComboBoxToggleButtonSkinAS160" << QSizeF(250, 45);
     QTest::newRow("240") << 240 << "" << "ComboBoxToggleButtonSkinAS240" << QSizeF(300, 50);
     QTest::newRow("320: 400 de large") << 320 << "" << "ComboBoxToggleButtonSkinAS320" << QSizeF(400, 55);
     QTest::newRow("320 au contenu") << 320 << "listeDeroulanteAuContenu" << "ComboBoxToggleButtonSkin320"
@@ -303,9 +314,11 @@ void TstSkinsControles::menuDeVuesDeLApplication()
     QCOMPARE(c->x() + c->width(), qreal(ecran.width()));
     QCOMPARE(a->height(), 200 - skin->contentTop() - skin->contentBottom());
 
-    // Closing hides it at the end of its transition.
-    t.app().setViewMenuOuvert(false);
+    // A tap below the panel closes it; it hides at the end of its transition.
+    QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, QPoint(ecran.width() / 2, 68 + 200 + 100));
+    QVERIFY(!t.app().viewMenuOuvert());
     QTRY_VERIFY(!menu->isVisible());
+    QCOMPARE(t.app().navigator()->length(), 1);
 }
 
 QTEST_MAIN(TstSkinsControles)

@@ -1,9 +1,8 @@
 #include "bo/AdMobLib.h"
 
+#include "gui/Horloge.h"
 #include "platform/Appareil.h"
 #include "platform/ExtensionPublicite.h"
-
-#include <QTimer>
 
 namespace bo {
 
@@ -12,7 +11,7 @@ AdMobLib::AdMobLib(const QString &uniteId, int largeur, int hauteur, bool sansPu
     : QObject(parent), m_uniteId(uniteId), m_largeur(largeur), m_hauteur(hauteur),
       m_sansPublicite(sansPublicite),
       m_extension(extension ? extension : platform::ExtensionPublicite::instance()),
-      m_appareil(appareil ? appareil : platform::Appareil::instance())
+      m_appareil(appareil ? appareil : platform::Appareil::instance()), m_horloge(gui::Horloge::parDefaut())
 {
     if (m_sansPublicite)
         return;
@@ -38,7 +37,7 @@ void AdMobLib::exit()
         return;
     m_sortieEnCours = true;
     platform::Appareil *appareil = m_appareil;
-    QTimer::singleShot(DELAI_SORTIE_MS, this, [appareil] { appareil->quitter(); });
+    m_horloge->programmer(m_horloge->maintenant() + DELAI_SORTIE_MS, this, [appareil] { appareil->quitter(); });
 }
 
 } // namespace bo

@@ -4,6 +4,10 @@
 #include <QRect>
 #include <QString>
 
+namespace gui {
+class Horloge;
+}
+
 namespace platform {
 class Appareil;
 class ExtensionPublicite;
@@ -41,6 +45,8 @@ private:
     QRect m_rectangle;
     platform::ExtensionPublicite *m_extension;
     platform::Appareil *m_appareil;
+    // The clock of the exit delay: the default clock when the adapter is made.
+    gui::Horloge *m_horloge;
     bool m_sortieEnCours = false;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/AlerteNative.h"
 #include "platform/ExtensionPublicite.h"
 
+#include <QKeyEvent>
 #include <QtTest>
 
 ApplicationDeTest::ApplicationDeTest(QSize ecran, int dpi, const QString &systeme, bool demarrer)
@@ -55,11 +56,19 @@ void ApplicationDeTest::taper(QQuickItem *item)
     QCoreApplication::processEvents();
 }
 
-void ApplicationDeTest::toucheRetour()
+bool ApplicationDeTest::toucheRetour(int touche)
 {
-    QTest::keyPress(fenetre(), Qt::Key_Escape);
-    QTest::keyRelease(fenetre(), Qt::Key_Escape);
+    envoyerTouche(QEvent::KeyPress, touche);
+    const bool pris = envoyerTouche(QEvent::KeyRelease, touche);
     QCoreApplication::processEvents();
+    return pris;
+}
+
+bool ApplicationDeTest::envoyerTouche(QEvent::Type type, int touche, bool repetition)
+{
+    QKeyEvent e(type, touche, Qt::NoModifier, QString(), repetition);
+    QCoreApplication::sendEvent(fenetre(), &e);
+    return e.isAccepted();
 }
 
 void ApplicationDeTest::enVue(QQuickItem *item)

@@ -41,8 +41,11 @@ public:
     // Taps an item at its centre, as a finger would.
     void taper(QQuickItem *item);
     void taper(const QString &objectName) { taper(controle(objectName)); }
-    // Releases the back key on the window.
-    void toucheRetour();
+    // Presses and releases the back key (Escape, or Qt's back key) on the window;
+    // true when the application took the release, false when it leaves it to the system.
+    bool toucheRetour(int touche = Qt::Key_Escape);
+    // Sends one key event to the window; true when it was taken.
+    bool envoyerTouche(QEvent::Type type, int touche, bool repetition = false);
     // Scrolls the live screen's main scroller until the item is in view.
     void enVue(QQuickItem *item);
     // Opens a pop-up picker with a tap on its toggle and returns its list's row
