@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Korvane 1.0
 
 // Frame of a screen whose content is still to come: its main scroller.
 Item {
@@ -13,13 +14,13 @@ Item {
         objectName: "scrollerPrincipal"
         anchors.fill: parent
         anchors.bottomMargin: racine.view ? racine.view.scrollerBottom : 0
-        contentHeight: colonne.implicitHeight + 20
+        contentHeight: colonne.implicitHeight + 20 * Unites.dp
         clip: true
         Column {
             id: colonne
-            x: 10; y: 10
-            width: scrollerPrincipal.width - 20
-            spacing: 10
+            x: 10 * Unites.dp; y: 10 * Unites.dp
+            width: scrollerPrincipal.width - 20 * Unites.dp
+            spacing: 10 * Unites.dp
         }
     }
 }

@@ -8,8 +8,8 @@ NumericStepperBase {
     property alias font: saisie.font
     // The text field lost the focus.
     signal focusPerdu()
-    implicitWidth: 200
-    implicitHeight: 48
+    implicitWidth: 200 * Unites.dp
+    implicitHeight: 48 * Unites.dp
 
     TextField {
         id: saisie

@@ -5,6 +5,8 @@
 #include <QQmlEngine>
 #include <QTimer>
 
+#include <tuple>
+
 namespace skins {
 
 namespace {
@@ -230,6 +232,7 @@ void CustomTextAreaSkin::relayout()
 
 void CustomTextAreaSkin::layoutContents(qreal w, qreal h)
 {
+    const auto avant = std::tuple(m_borderVisible, m_backgroundInset, m_textDisplayInset, m_borderStroke);
     const QVariant bv = getStyle(QStringLiteral("borderVisible"));
     m_borderVisible = !bv.isValid() || bv.toBool();
     if (m_borderVisible) {
@@ -248,7 +251,9 @@ void CustomTextAreaSkin::layoutContents(qreal w, qreal h)
     const QVariant alpha = getStyle(QStringLiteral("borderAlpha"));
     c.setAlphaF(float(alpha.isValid() ? alpha.toReal() : 1.0));
     m_borderStroke = c;
-    emit layoutChanged();
+    // Only a change is told: the host's implicit height reads these.
+    if (std::tuple(m_borderVisible, m_backgroundInset, m_textDisplayInset, m_borderStroke) != avant)
+        emit layoutChanged();
 }
 
 } // namespace skins

@@ -10,11 +10,13 @@ Item {
     objectName: "RendezVousView"
     required property QtObject view
     required property Component composantLigne
-    property int hauteurRegroupement: 46
-    property int espacementRegroupement: 6
-    property int taillePoliceNavigateur: 16
+    // Sizes in density-independent units; the navigator's buttons keep their
+    // fixed pixel geometry and fit their labels in it.
+    property real hauteurRegroupement: 48
+    property real espacementRegroupement: 6
+    property real taillePoliceNavigateur: 16
     // Width of the add button; 0: the whole width.
-    property int largeurAjout: 0
+    property real largeurAjout: 0
     anchors.fill: parent
     MenuVues { id: menuVues }
 
@@ -27,21 +29,21 @@ Item {
 
         Column {
             id: entete
-            x: 8
-            y: 8
-            width: parent.width - 16
-            spacing: 8
+            x: 8 * app.dp
+            y: 8 * app.dp
+            width: parent.width - 16 * app.dp
+            spacing: 8 * app.dp
 
             Row {
                 id: rangeeRegroupement
                 width: parent.width
-                spacing: racine.espacementRegroupement
+                spacing: racine.espacementRegroupement * app.dp
                 RendezVousViewBouton {
                     id: btnRegrouperParJour
                     objectName: "btnRegrouperParJour"
                     ecran: racine.view
                     width: (rangeeRegroupement.width - 2 * rangeeRegroupement.spacing) / 3
-                    height: racine.hauteurRegroupement
+                    height: racine.hauteurRegroupement * app.dp
                     text: "Jour"
                     styleName: racine.view.styleRegrouperParJour
                     onClicked: racine.view.onClickBtnRegrouperParJour()
@@ -51,7 +53,7 @@ Item {
                     objectName: "btnRegrouperParSemaine"
                     ecran: racine.view
                     width: (rangeeRegroupement.width - 2 * rangeeRegroupement.spacing) / 3
-                    height: racine.hauteurRegroupement
+                    height: racine.hauteurRegroupement * app.dp
                     text: "Semaine"
                     styleName: racine.view.styleRegrouperParSemaine
                     onClicked: racine.view.onClickBtnRegrouperParSemaine()
@@ -61,7 +63,7 @@ Item {
                     objectName: "btnRegrouperParMois"
                     ecran: racine.view
                     width: (rangeeRegroupement.width - 2 * rangeeRegroupement.spacing) / 3
-                    height: racine.hauteurRegroupement
+                    height: racine.hauteurRegroupement * app.dp
                     text: "Mois"
                     styleName: racine.view.styleRegrouperParMois
                     onClicked: racine.view.onClickBtnRegrouperParMois()
@@ -80,7 +82,7 @@ Item {
                     anchors.left: parent.left
                     width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonLateral)
                     height: racine.view.hauteurBouton
-                    taillePolice: racine.taillePoliceNavigateur
+                    taillePolice: racine.taillePoliceNavigateur * app.dp
                     text: racine.view.libelleDateMoins
                     onClicked: racine.view.btnSelectionDateMoins_click()
                 }
@@ -91,7 +93,7 @@ Item {
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonCentre)
                     height: racine.view.hauteurBouton
-                    taillePolice: racine.taillePoliceNavigateur
+                    taillePolice: racine.taillePoliceNavigateur * app.dp
                     gras: true
                     enabled: racine.view.datePreciseActive
                     text: racine.view.libelleDatePrecise
@@ -104,7 +106,7 @@ Item {
                     anchors.right: parent.right
                     width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonLateral)
                     height: racine.view.hauteurBouton
-                    taillePolice: racine.taillePoliceNavigateur
+                    taillePolice: racine.taillePoliceNavigateur * app.dp
                     text: racine.view.libelleDatePlus
                     onClicked: racine.view.btnSelectionDatePlus_click()
                 }
@@ -113,13 +115,13 @@ Item {
             Row {
                 id: rangeeTri
                 width: parent.width
-                spacing: 8
+                spacing: 8 * app.dp
                 Label {
                     id: libelleTri
                     objectName: "libelleTri"
                     // As wide as the longest order's text, up to half the row (the
                     // slider keeps its width while it moves); then two lines, then smaller.
-                    width: Math.min(Math.max(m0.advanceWidth, m1.advanceWidth, m2.advanceWidth, m3.advanceWidth) + 2,
+                    width: Math.min(Math.max(m0.advanceWidth, m1.advanceWidth, m2.advanceWidth, m3.advanceWidth) + 2 * app.dp,
                                     rangeeTri.width / 2)
                     TextMetrics { id: m0; font: libelleTri.font; text: "Tri : " + racine.view.onClickSldTrierRDV(0) }
                     TextMetrics { id: m1; font: libelleTri.font; text: "Tri : " + racine.view.onClickSldTrierRDV(1) }
@@ -128,19 +130,19 @@ Item {
                     height: sldTrierRDV.height
                     verticalAlignment: Text.AlignVCenter
                     text: "Tri : " + racine.view.onClickSldTrierRDV(sldTrierRDV.value)
-                    font.pixelSize: 16
+                    font.pixelSize: 14 * app.dp
                     color: "#1F4E79"
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     fontSizeMode: Text.Fit
-                    minimumPixelSize: 11
+                    minimumPixelSize: 10 * app.dp
                     elide: Text.ElideRight
                 }
                 CurseurH {
                     id: sldTrierRDV
                     objectName: "sldTrierRDV"
-                    width: rangeeTri.width - libelleTri.width - 8
-                    height: 40
+                    width: rangeeTri.width - libelleTri.width - rangeeTri.spacing
+                    height: 48 * app.dp
                     from: 0
                     to: 3
                     stepSize: 1
@@ -157,11 +159,11 @@ Item {
             objectName: "listRendezVous"
             property QtObject ecran: racine.view
             anchors.top: entete.bottom
-            anchors.topMargin: 6
+            anchors.topMargin: 6 * app.dp
             anchors.left: parent.left
             anchors.right: parent.right
             anchors.bottom: btnAjouterRendezVous.top
-            anchors.bottomMargin: 6
+            anchors.bottomMargin: 6 * app.dp
             clip: true
             model: racine.view.acRdvMedicaux
             delegate: racine.composantLigne
@@ -176,12 +178,12 @@ Item {
             objectName: "btnAjouterRendezVous"
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            anchors.margins: 8
-            width: racine.largeurAjout > 0 ? racine.largeurAjout : parent.width - 16
-            height: 52
+            anchors.margins: 8 * app.dp
+            width: racine.largeurAjout > 0 ? racine.largeurAjout * app.dp : parent.width - 16 * app.dp
+            height: 48 * app.dp
             text: "+ Ajouter un rendez-vous"
             styleName: "boutonAction"
-            font.pixelSize: 19
+            font.pixelSize: 18 * app.dp
             onClicked: racine.view.btnAjouterRendezVous_click()
         }
     }

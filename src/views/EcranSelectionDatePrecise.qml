@@ -15,14 +15,14 @@ Item {
         objectName: "scrollerPrincipal"
         anchors.fill: parent
         anchors.bottomMargin: racine.view ? racine.view.scrollerBottom : 0
-        contentHeight: colonne.implicitHeight + 40
+        contentHeight: colonne.implicitHeight + 40 * app.dp
         clip: true
         Column {
             id: colonne
-            x: 10
-            y: 20
-            width: scrollerPrincipal.width - 20
-            spacing: 24
+            x: 10 * app.dp
+            y: 20 * app.dp
+            width: scrollerPrincipal.width - 20 * app.dp
+            spacing: 24 * app.dp
             DateSpinner {
                 id: dsDateSelection
                 objectName: "dsDateSelection"
@@ -33,11 +33,11 @@ Item {
                 id: btnDateSelection
                 objectName: "btnDateSelection"
                 anchors.horizontalCenter: parent.horizontalCenter
-                width: Math.min(parent.width, 320)
-                height: 56
+                width: Math.min(parent.width, 320 * app.dp)
+                height: 52 * app.dp
                 text: "Afficher ce jour"
                 styleName: "boutonAction"
-                font.pixelSize: 20
+                font.pixelSize: 18 * app.dp
                 onClicked: racine.view.onModifierSelectionDatePrecise()
             }
         }

@@ -8,12 +8,12 @@ Item {
     objectName: "irListRendezVous"
     required property QtObject modelData
     required property int index
-    property int taillePolice: 19
+    property real taillePolice: 16
     readonly property QtObject ligne: ListView.view && ListView.view.ecran
                                       ? ListView.view.ecran.creerLigne(irListRendezVous) : null
 
     width: ListView.view ? ListView.view.width : 0
-    height: Math.max(taLabelCorps.height, taLabelCorps.contentHeight, tgbtFait.height) + 16
+    height: Math.max(taLabelCorps.height, taLabelCorps.contentHeight, tgbtFait.height) + 16 * app.dp
 
     onModelDataChanged: if (ligne) ligne.data = modelData
     Component.onCompleted: if (ligne) ligne.data = modelData
@@ -21,12 +21,12 @@ Item {
     Text {
         id: taLabelCorps
         objectName: "taLabelCorps"
-        x: 10
-        y: 8
-        width: parent.width - tgbtFait.width - 34
+        x: 10 * app.dp
+        y: 8 * app.dp
+        width: parent.width - tgbtFait.width - 32 * app.dp
         textFormat: Text.RichText
         wrapMode: Text.Wrap
-        font.pixelSize: irListRendezVous.taillePolice
+        font.pixelSize: irListRendezVous.taillePolice * app.dp
         color: "#222222"
         MouseArea {
             anchors.fill: parent
@@ -51,14 +51,14 @@ Item {
         id: tgbtFait
         objectName: "tgbtFait"
         anchors.right: parent.right
-        anchors.rightMargin: 12
+        anchors.rightMargin: 10 * app.dp
         anchors.verticalCenter: parent.verticalCenter
-        width: 96
-        height: 48
+        width: 76 * app.dp
+        height: 48 * app.dp
         checkable: false
         checked: irListRendezVous.ligne ? irListRendezVous.ligne.fait : false
         text: checked ? "\u2713 Fait" : "Fait"
-        font.pixelSize: irListRendezVous.taillePolice - 1
+        font.pixelSize: (irListRendezVous.taillePolice - 1) * app.dp
         font.bold: irListRendezVous.ligne ? irListRendezVous.ligne.fontWeight === "bold" : false
         onClicked: if (irListRendezVous.ligne) irListRendezVous.ligne.onModifierStatutFaitRdv(!checked)
         contentItem: Text {
@@ -70,17 +70,17 @@ Item {
             textFormat: Text.PlainText
         }
         background: Rectangle {
-            radius: 8
+            radius: 8 * app.dp
             color: tgbtFait.checked ? "#CC3333" : (tgbtFait.down ? "#F3D6D6" : "#FFFFFF")
             border.color: "#CC3333"
-            border.width: 2
+            border.width: 2 * app.dp
         }
     }
 
     Rectangle {
         anchors.bottom: parent.bottom
-        x: 8
-        width: parent.width - 16
+        x: 8 * app.dp
+        width: parent.width - 16 * app.dp
         height: 1
         color: "#D5DCE3"
     }

@@ -2,5 +2,5 @@ import QtQuick
 
 // One row of the phone appointment list.
 LigneRendezVous {
-    taillePolice: 19
+    taillePolice: 16
 }

@@ -26,19 +26,19 @@ Item {
         anchors.fill: parent
         anchors.bottomMargin: ecran.view ? ecran.view.scrollerBottom : 0
         contentWidth: width
-        contentHeight: formulaire.implicitHeight + 30
+        contentHeight: formulaire.implicitHeight + 30 * app.dp
         clip: true
 
         Row {
             id: formulaire
-            x: 16; y: 12
-            width: scrollerPrincipal.width - 32
-            spacing: 24
+            x: 16 * app.dp; y: 12 * app.dp
+            width: scrollerPrincipal.width - 32 * app.dp
+            spacing: 24 * app.dp
 
             Column {
                 id: colonneGauche
                 width: (formulaire.width - formulaire.spacing) / 2
-                spacing: 10
+                spacing: 10 * app.dp
 
                 TitreRubrique { text: "Date et heure" }
                 DateSpinner {
@@ -60,13 +60,13 @@ Item {
                 MultiSelectComponent {
                     id: multiselectPatients
                     objectName: "multiselectPatients"
-                    width: parent.width; height: 56
+                    width: parent.width; height: 52 * app.dp
                     dataProvider: ecran.view ? ecran.view.acPatients : null
                     text: "Choisissez une valeur"
                 }
 
                 Item {
-                    width: parent.width; height: 60
+                    width: parent.width; height: 60 * app.dp
                     Glow {
                         objectName: "glowStatutFait"
                         anchors.fill: tgbStatutFait
@@ -78,7 +78,7 @@ Item {
                     BoutonVue {
                         id: tgbStatutFait
                         objectName: "tgbStatutFait"
-                        anchors.fill: parent; anchors.margins: 6
+                        anchors.fill: parent; anchors.margins: 6 * app.dp
                         checkable: true
                         text: "Visite effectuée"
                         onClicked: ecran.view.onModifierStatutFait()
@@ -89,16 +89,15 @@ Item {
             Column {
                 id: colonneDroite
                 width: colonneGauche.width
-                spacing: 10
+                spacing: 10 * app.dp
 
                 ZoneTexte {
                     id: taDescription
                     objectName: "taDescription"
                     styleName: "textInputTexteNormal"
                     width: parent.width
-                    height: 110
+                    height: 110 * app.dp
                     wrapMode: TextEdit.Wrap
-                    font.pixelSize: 18
                     Component.onCompleted: ecran.view.taDescription_creationComplete()
                 }
 
@@ -106,7 +105,7 @@ Item {
                 MultiSelectComponent {
                     id: multiselectTypesPathologies
                     objectName: "multiselectTypesPathologies"
-                    width: parent.width; height: 56
+                    width: parent.width; height: 52 * app.dp
                     dataProvider: ecran.view ? ecran.view.acTypesPathologies : null
                     text: "Choisissez une valeur"
                 }
@@ -115,7 +114,7 @@ Item {
                 MultiSelectComponent {
                     id: multiselectEtablissements
                     objectName: "multiselectEtablissements"
-                    width: parent.width; height: 56
+                    width: parent.width; height: 52 * app.dp
                     dataProvider: ecran.view ? ecran.view.acEtablissements : null
                     text: "Choisissez une valeur"
                 }
@@ -123,14 +122,14 @@ Item {
                 TitreRubrique { text: "Honoraires" }
                 Row {
                     width: parent.width
-                    spacing: 8
+                    spacing: 8 * app.dp
                     ChampTexte {
                         id: tiMontantHonoraires
                         objectName: "tiMontantHonoraires"
                         styleName: "textInputTexteNormal"
-                        width: parent.width - lbSymbMonnaie.width - 8
-                        height: 48
-                        font.pixelSize: 18
+                        width: parent.width - lbSymbMonnaie.width - parent.spacing
+                        height: 48 * app.dp
+                        font.pixelSize: 16 * app.dp
                         Component.onCompleted: ecran.view.tiMontantHonoraires_creationComplete()
                     }
                     Label {
@@ -138,12 +137,12 @@ Item {
                         objectName: "lbSymbMonnaie"
                         anchors.verticalCenter: tiMontantHonoraires.verticalCenter
                         text: "€"
-                        font.pixelSize: 20
+                        font.pixelSize: 18 * app.dp
                     }
                 }
 
                 Item {
-                    width: parent.width; height: 60
+                    width: parent.width; height: 60 * app.dp
                     Glow {
                         objectName: "glowHonorairesStatutPaye"
                         anchors.fill: tgbHonorairesStatutPaye
@@ -155,7 +154,7 @@ Item {
                     BoutonVue {
                         id: tgbHonorairesStatutPaye
                         objectName: "tgbHonorairesStatutPaye"
-                        anchors.fill: parent; anchors.margins: 6
+                        anchors.fill: parent; anchors.margins: 6 * app.dp
                         checkable: true
                         text: "Honoraires payés"
                         onClicked: ecran.view.onModifierStatutPayeChange()
@@ -175,13 +174,13 @@ Item {
                 MultiSelectComponent {
                     id: multiselectMoyensDePaiement
                     objectName: "multiselectMoyensDePaiement"
-                    width: parent.width; height: 56
+                    width: parent.width; height: 52 * app.dp
                     dataProvider: ecran.view ? ecran.view.acMoyensDePaiement : null
                     text: "Choisissez une valeur"
                 }
 
                 Item {
-                    width: parent.width; height: 60
+                    width: parent.width; height: 60 * app.dp
                     Glow {
                         objectName: "glowStatutFeuilDeSoinTransmise"
                         anchors.fill: tgbStatutFeuilDeSoinTransmise
@@ -193,7 +192,7 @@ Item {
                     BoutonVue {
                         id: tgbStatutFeuilDeSoinTransmise
                         objectName: "tgbStatutFeuilDeSoinTransmise"
-                        anchors.fill: parent; anchors.margins: 6
+                        anchors.fill: parent; anchors.margins: 6 * app.dp
                         checkable: true
                         text: "Feuille de soins transmise"
                         onClicked: ecran.view.onModifierStatutFeuilleDeSoinsTransmise()

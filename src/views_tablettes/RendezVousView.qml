@@ -6,7 +6,7 @@ import "../views"
 EcranRendezVous {
     id: ecranListe
     composantLigne: Qt.createComponent("irListRendezVous.qml", Component.PreferSynchronous, ecranListe)
-    hauteurRegroupement: 50
+    hauteurRegroupement: 52
     espacementRegroupement: 8
     taillePoliceNavigateur: 18
     largeurAjout: 380

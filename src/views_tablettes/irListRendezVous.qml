@@ -3,5 +3,5 @@ import "../views"
 
 // One row of the tablet appointment list.
 LigneRendezVous {
-    taillePolice: 20
+    taillePolice: 17
 }
