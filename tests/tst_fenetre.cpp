@@ -6,6 +6,8 @@
 #include "views_tablettes/RendezVousAjouterModifierView.h"
 #include "platform/AlerteNative.h"
 
+#include <QDate>
+#include <QDir>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>
@@ -26,6 +28,8 @@ private slots:
     void taillesPhysiques();
     void champAuFocusVisible_data();
     void champAuFocusVisible();
+    void taillesRendezVous_data();
+    void taillesRendezVous();
 };
 
 void TstFenetre::splashALaPremiereImage()
@@ -253,6 +257,175 @@ void TstFenetre::champAuFocusVisible()
     QTRY_VERIFY(item->hasActiveFocus());
     QTRY_VERIFY2(scene(item).bottom() <= bande, qPrintable(QString::number(scene(item).bottom())));
     QVERIFY(scene(item).top() >= scene(scroller).top());
+}
+
+void TstFenetre::taillesRendezVous_data()
+{
+    QTest::addColumn<QSize>("ecran");
+    QTest::newRow("telephone") << QSize(480, 800);
+    QTest::newRow("tablette") << QSize(1280, 800);
+}
+
+namespace {
+
+using Mesures = QMap<QString, qreal>;
+
+// Every visual descendant whose QML type is `type`.
+QList<QQuickItem *> itemsDeType(QQuickItem *racine, const char *type)
+{
+    QList<QQuickItem *> trouves, file{racine};
+    while (!file.isEmpty()) {
+        QQuickItem *i = file.takeFirst();
+        if (QByteArray(i->metaObject()->className()).startsWith(type))
+            trouves << i;
+        file << i->childItems();
+    }
+    return trouves;
+}
+
+// The list, the editor, a picker and an alert measured in units of the
+// density, with a picture of each in $KORVANE_CAPTURE_DIR when it is set.
+// `etape` names the step that failed, empty once all went through.
+Mesures mesurerRendezVous(QSize ecran, int dpi, QString &etape)
+{
+    etape = QStringLiteral("demarrage");
+    Mesures m;
+    const bool tablette = ecran.width() >= 800;
+    ApplicationDeTest t(ecran, dpi, QStringLiteral("Linux 6.1"), false);
+    const QString jour = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+    t.base().executer(QStringLiteral(
+        "INSERT INTO PATIENTS (id, prenom, nom, adresse, cp, ville) VALUES "
+        "(1, 'Jeanne', 'Martin-Delacroix', '12 rue des Lilas', '69003', 'Lyon'), "
+        "(2, 'Marcel', 'Dupont', '4 avenue Jean Jaurès', '69007', 'Lyon');"
+        "INSERT INTO RDVMEDICAUX (dateHeure, idPatient, statutFait, description) VALUES "
+        "('%1 08:00:00.000', 1, 1, 'Insuline'), ('%1 09:30:00.000', 2, 0, 'Pansement');").arg(jour));
+    if (!t.app().demarrer() || !QTest::qWaitForWindowExposed(t.fenetre()))
+        return m;
+    const qreal dp = t.app().dp();
+    const QString dossier = qEnvironmentVariable("KORVANE_CAPTURE_DIR");
+    auto photo = [&](const char *quoi) {
+        if (dossier.isEmpty())
+            return;
+        QTest::qWait(300);
+        QDir().mkpath(dossier);
+        t.fenetre()->grabWindow().save(QStringLiteral("%1/rdv-%2-%3-%4.png")
+                                           .arg(dossier, tablette ? "tablette" : "telephone").arg(dpi).arg(quoi));
+    };
+    auto police = [&](QQuickItem *i) { return i ? i->property("font").value<QFont>().pixelSize() / dp : -1.0; };
+    auto hauteur = [&](QQuickItem *i) { return i ? i->height() / dp : -1.0; };
+
+    etape = QStringLiteral("liste");
+    QQuickItem *ligne = nullptr;
+    if (!QTest::qWaitFor([&] { return (ligne = t.controle(QStringLiteral("irListRendezVous"))) && ligne->height() > 0; }))
+        return m;
+    QQuickItem *corps = ligne->findChild<QQuickItem *>(QStringLiteral("taLabelCorps"));
+    QQuickItem *fait = ligne->findChild<QQuickItem *>(QStringLiteral("tgbtFait"));
+    m["ligne texte"] = police(corps);
+    m["ligne fait police"] = police(fait);
+    m["ligne fait hauteur"] = hauteur(fait);
+    m["ligne fait largeur"] = fait ? fait->width() / dp : -1;
+    for (const char *nom : {"btnRegrouperParJour", "btnAjouterRendezVous", "libelleTri"})
+        m[QStringLiteral("%1 police").arg(nom)] = police(t.controle(QString::fromLatin1(nom)));
+    for (const char *nom : {"btnRegrouperParJour", "btnAjouterRendezVous", "sldTrierRDV"})
+        m[QStringLiteral("%1 hauteur").arg(nom)] = hauteur(t.controle(QString::fromLatin1(nom)));
+    m["navigateur police"] = police(t.controle(QStringLiteral("btnSelectionDatePrecise")));
+    photo("liste");
+
+    etape = QStringLiteral("editeur");
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(tablette ? views_tablettes::RendezVousAjouterModifierView::classeVue()
+                           : views::RendezVousAjouterModifierView::classeVue());
+    if (!QTest::qWaitFor([&] { return nav->length() == 2 && nav->activeView()->item(); }))
+        return m;
+    QCoreApplication::processEvents();
+    const QList<QQuickItem *> titres = itemsDeType(nav->activeView()->item(), "TitreRubrique");
+    m["rubriques"] = titres.size();
+    etape = QStringLiteral("rubriques entieres");
+    for (QQuickItem *titre : titres) {
+        m["rubrique police"] = police(titre);
+        // A heading is never cut.
+        if (titre->property("truncated").toBool())
+            return m;
+    }
+    for (const char *nom : {"multiselectPatients", "multiselectTypesPathologies", "multiselectEtablissements",
+                            "multiselectMoyensDePaiement", "tiMontantHonoraires", "taDescription", "lbSymbMonnaie",
+                            "tgbStatutFait", "tgbHonorairesStatutPaye", "tgbStatutFeuilDeSoinTransmise"}) {
+        QQuickItem *i = t.controle(QString::fromLatin1(nom));
+        if (QString::fromLatin1(nom).startsWith(QLatin1String("multiselect")) && i)
+            i = i->findChild<QQuickItem *>(QStringLiteral("toggleButton"));
+        m[QStringLiteral("%1 police").arg(nom)] = police(i);
+        m[QStringLiteral("%1 hauteur").arg(nom)] = hauteur(i);
+    }
+    photo("editeur");
+
+    // The patient picker: its rows are 90 pixels at every density, their text in units.
+    etape = QStringLiteral("picker");
+    QQuickItem *choix = t.ouvrirPicker(t.controle(QStringLiteral("multiselectPatients")));
+    if (!choix || choix->height() != 90)
+        return m;
+    m["picker libelle"] = police(choix->findChild<QQuickItem *>(QStringLiteral("libelle")));
+    m["picker marque"] = police(choix->findChild<QQuickItem *>(QStringLiteral("marque")));
+    photo("picker");
+    etape = QStringLiteral("picker ferme");
+    t.toucheRetour();
+    if (!QTest::qWaitFor([&] { return !t.controle(QStringLiteral("selectListDisplay")); }))
+        return m;
+
+    etape = QStringLiteral("alerte");
+    bo::AfficherNativeDialogs dialogues;
+    dialogues.resultatNativeDialogEventIndex = bo::ReponsesDialogue::nouvelle(&dialogues);
+    dialogues.nativeAlertAffichageSimple(QStringLiteral("Le rendez-vous n'a pas été enregistré !"),
+                                         QStringLiteral("Erreur"), QStringLiteral("OK"));
+    QQuickItem *message = nullptr, *bouton = nullptr;
+    if (!QTest::qWaitFor([&] { return (message = t.controle(QStringLiteral("messageAlerte")))
+                                      && (bouton = t.controle(QStringLiteral("boutonAlerte0"))); }))
+        return m;
+    m["alerte message"] = police(message);
+    m["alerte titre"] = police(t.controle(QStringLiteral("titreAlerte")));
+    m["alerte bouton police"] = police(bouton);
+    m["alerte bouton hauteur"] = hauteur(bouton);
+    m["alerte bouton largeur"] = bouton->width() / dp;
+    photo("alerte");
+    t.taper(bouton);
+    if (QTest::qWaitFor([&] { return !platform::AlerteNative::instance()->alerteCourante(); }))
+        etape.clear();
+    return m;
+}
+
+} // namespace
+
+// The appointment screens, a picker and an alert: text and touch targets have
+// the same size in density-independent units at 160, 240 and 320 dpi.
+void TstFenetre::taillesRendezVous()
+{
+    QFETCH(QSize, ecran);
+    Mesures reference;
+    for (int dpi : {160, 240, 320}) {
+        QString etape;
+        const Mesures m = mesurerRendezVous(ecran, dpi, etape);
+        QVERIFY2(etape.isEmpty(), qPrintable(QStringLiteral("%1 dpi: %2").arg(dpi).arg(etape)));
+        for (auto it = m.cbegin(); it != m.cend(); ++it) {
+            QVERIFY2(it.value() > 0, qPrintable(QStringLiteral("%1 at %2 dpi").arg(it.key()).arg(dpi)));
+            // Touch targets: 48 units at least.
+            if (it.key().endsWith(QLatin1String("hauteur")) && !it.key().startsWith(QLatin1String("lbSymb")))
+                QVERIFY2(it.value() >= 48 - 0.01, qPrintable(QStringLiteral("%1 = %2 at %3 dpi")
+                                                                 .arg(it.key()).arg(it.value()).arg(dpi)));
+        }
+        QVERIFY(m.value("ligne fait largeur") >= 48 - 0.01);
+        QCOMPARE(m.value("ligne texte"), ecran.width() >= 800 ? 18.0 : 16.0);
+        QCOMPARE(m.value("rubrique police"), 18.0);
+        QCOMPARE(m.value("tiMontantHonoraires police"), 16.0);
+        if (reference.isEmpty()) {
+            reference = m;
+            continue;
+        }
+        // The same in units, within the rounding of a whole pixel.
+        QCOMPARE(m.keys(), reference.keys());
+        for (auto it = m.cbegin(); it != m.cend(); ++it)
+            QVERIFY2(qAbs(it.value() - reference.value(it.key())) <= 0.5,
+                     qPrintable(QStringLiteral("%1: %2 at %3 dpi, %4 at 160")
+                                    .arg(it.key()).arg(it.value()).arg(dpi).arg(reference.value(it.key()))));
+    }
 }
 
 QTEST_MAIN(TstFenetre)

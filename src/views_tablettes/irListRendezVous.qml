@@ -3,5 +3,5 @@ import "../views"
 
 // One row of the tablet appointment list.
 LigneRendezVous {
-    taillePolice: 17
+    taillePolice: 18
 }
