@@ -3,7 +3,9 @@
 #include "bo/AfficherNativeDialogs.h"
 #include "gui/ViewNavigator.h"
 #include "views/RendezVousAjouterModifierView.h"
+#include "views/RendezVousSelectionDatePrecise.h"
 #include "views_tablettes/RendezVousAjouterModifierView.h"
+#include "views_tablettes/RendezVousSelectionDatePrecise.h"
 #include "platform/AlerteNative.h"
 
 #include <QDate>
@@ -329,10 +331,25 @@ Mesures mesurerRendezVous(QSize ecran, int dpi, QString &etape)
     for (const char *nom : {"btnRegrouperParJour", "btnAjouterRendezVous", "sldTrierRDV"})
         m[QStringLiteral("%1 hauteur").arg(nom)] = hauteur(t.controle(QString::fromLatin1(nom)));
     m["navigateur police"] = police(t.controle(QStringLiteral("btnSelectionDatePrecise")));
+    QQuickItem *curseur = t.controle(QStringLiteral("sldTrierRDV"));
+    QQuickItem *pouce = curseur ? curseur->findChild<QQuickItem *>(QStringLiteral("thumb")) : nullptr;
+    m["pouce largeur"] = pouce ? pouce->width() / dp : -1;
     photo("liste");
 
-    etape = QStringLiteral("editeur");
+    // The precise-date picker.
+    etape = QStringLiteral("date precise");
     gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(tablette ? views_tablettes::RendezVousSelectionDatePrecise::classeVue()
+                           : views::RendezVousSelectionDatePrecise::classeVue());
+    QQuickItem *valider = nullptr;
+    if (!QTest::qWaitFor([&] { return (valider = t.controle(QStringLiteral("btnDateSelection"))) && valider->height() > 0; }))
+        return m;
+    m["btnDateSelection police"] = police(valider);
+    m["btnDateSelection hauteur"] = hauteur(valider);
+    photo("date");
+    nav->popView();
+
+    etape = QStringLiteral("editeur");
     nav->pushView(tablette ? views_tablettes::RendezVousAjouterModifierView::classeVue()
                            : views::RendezVousAjouterModifierView::classeVue());
     if (!QTest::qWaitFor([&] { return nav->length() == 2 && nav->activeView()->item(); }))

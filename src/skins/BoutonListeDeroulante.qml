@@ -15,10 +15,10 @@ Button {
     implicitHeight: skin.measuredHeight
     Layout.minimumWidth: skin.minWidth
     Layout.minimumHeight: skin.minHeight
-    leftPadding: 10
-    rightPadding: 10 + fleche.width + 8
-    topPadding: 6
-    bottomPadding: 6
+    leftPadding: 10 * Unites.dp
+    rightPadding: 18 * Unites.dp + fleche.width
+    topPadding: 6 * Unites.dp
+    bottomPadding: 6 * Unites.dp
     font.pixelSize: skin.styles.fontSize * Unites.dp
     Component.onCompleted: skin.initialiser()
 
@@ -35,8 +35,8 @@ Button {
         Canvas {
             id: fleche
             objectName: "arrow"
-            width: 14; height: 8
-            anchors.right: parent.right; anchors.rightMargin: 12
+            width: 14 * Unites.dp; height: 8 * Unites.dp
+            anchors.right: parent.right; anchors.rightMargin: 12 * Unites.dp
             anchors.verticalCenter: parent.verticalCenter
             property color couleur: control.skin.styles.couleurFleche
             onCouleurChanged: requestPaint()

@@ -25,7 +25,7 @@ Button {
     implicitHeight: skin.measuredHeight
     Layout.minimumWidth: skin.minWidth
     Layout.minimumHeight: skin.minHeight
-    padding: 8
+    padding: 8 * Unites.dp
     font.pixelSize: skin.styles.fontSize * Unites.dp
     font.bold: skin.styles.fontWeight === "bold"
     Component.onCompleted: skin.initialiser()

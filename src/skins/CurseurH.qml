@@ -21,7 +21,7 @@ Slider {
         id: track
         objectName: "track"
         implicitWidth: 200
-        implicitHeight: 10
+        implicitHeight: 8 * Unites.dp
         x: control.leftPadding
         y: thumb.y + (thumb.height - height) / 2
         width: control.availableWidth
@@ -34,15 +34,15 @@ Slider {
     handle: Rectangle {
         id: thumb
         objectName: "thumb"
-        implicitWidth: 34
-        implicitHeight: 34
+        implicitWidth: 32 * Unites.dp
+        implicitHeight: 32 * Unites.dp
         x: control.leftPadding + control.visualPosition * (control.availableWidth - width)
         y: control.topPadding + Math.max(0, (control.availableHeight - height) / 2)
         radius: width / 2
         opacity: control.skin.opacity
         color: control.pressed ? Qt.darker(control.skin.styles.couleurPouce, 1.1) : control.skin.styles.couleurPouce
         border.color: control.skin.styles.couleurPouceBordure
-        border.width: 2
+        border.width: 2 * Unites.dp
     }
 
     Rectangle {
@@ -59,7 +59,7 @@ Slider {
         height: renderer.measuredHeight
         x: thumb.x + (thumb.width - width) / 2
         y: renderer.y
-        radius: 4
+        radius: 4 * Unites.dp
         gradient: Gradient {
             objectName: "gradient"
             GradientStop { position: 0; color: control.skin.styles.couleurTipHaut }
