@@ -5,6 +5,7 @@
 #include "bo/ConfigurationAppli.h"
 #include "dao/ConfigurationAppli.h"
 #include "dao/Database.h"
+#include "gui/PremiereImage.h"
 #include "gui/ToucheRetour.h"
 #include "gui/TypesQml.h"
 #include "gui/View.h"
@@ -322,6 +323,21 @@ QQuickItem *KorvaneRizirira::afficherCacherSpinnerBitmap(bool afficher, gui::Vie
     return groupe;
 }
 
+bool KorvaneRizirira::lignesAffichees() const
+{
+    const gui::View *v = m_navigator ? m_navigator->activeView() : nullptr;
+    const QQuickItem *liste = v && v->item() ? v->item()->findChild<QQuickItem *>(QStringLiteral("listRendezVous")) : nullptr;
+    if (!liste || liste->property("count").toInt() <= 0)
+        return false;
+    const auto *contenu = liste->property("contentItem").value<QQuickItem *>();
+    if (!contenu)
+        return false;
+    for (const QQuickItem *ligne : contenu->childItems())
+        if (ligne->objectName() == QLatin1String("irListRendezVous") && ligne->isVisible() && ligne->height() > 0)
+            return true;
+    return false;
+}
+
 bool KorvaneRizirira::eventFilter(QObject *objet, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
@@ -363,6 +379,10 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
 
     KorvaneRizirira application(options);
     application.demarrer();
+
+    // KORVANE_BANC_IMAGE: tells the start-up benchmark when the first rows are on screen.
+    if (qEnvironmentVariableIsSet("KORVANE_BANC_IMAGE"))
+        gui::signalerPremiereImage(application.fenetre(), [&application] { return application.lignesAffichees(); });
 
     // --capture FILE.png [--capture-delay MS]: writes the window to a PNG and ends.
     const int iCap = args.indexOf(QStringLiteral("--capture"));

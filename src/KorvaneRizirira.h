@@ -158,6 +158,8 @@ public:
     bool tablette() const;
 
     QString erreurDemarrage() const { return m_erreurDemarrage; }
+    // True when the live screen's list shows at least one row.
+    bool lignesAffichees() const;
 
 signals:
     void icon_menuActionBarChanged();
