@@ -12,16 +12,53 @@ QDateTime heureLocale(const QDateTime &dt)
     return dt.toLocalTime();
 }
 
+namespace {
+
+// Writes `n` on `largeur` digits, zero-padded, ending before `fin`.
+void chiffres(QChar *fin, int largeur, int n)
+{
+    for (int i = 1; i <= largeur; ++i) {
+        fin[-i] = QChar(u'0' + n % 10);
+        n /= 10;
+    }
+}
+
+// "yyyy-MM-dd HH:mm:ss.zzz" written field by field (Qt's format writer costs
+// microseconds a call); an invalid field or a year outside 0..9999 goes
+// through Qt's writer.
+QString texteChamps(const QDate &d, const QTime &t)
+{
+    if (!d.isValid() || !t.isValid() || d.year() < 0 || d.year() > 9999)
+        return d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + t.toString(QStringLiteral("HH:mm:ss.zzz"));
+    QString s(23, Qt::Uninitialized);
+    QChar *p = s.data();
+    chiffres(p + 4, 4, d.year());
+    p[4] = u'-';
+    chiffres(p + 7, 2, d.month());
+    p[7] = u'-';
+    chiffres(p + 10, 2, d.day());
+    p[10] = u' ';
+    chiffres(p + 13, 2, t.hour());
+    p[13] = u':';
+    chiffres(p + 16, 2, t.minute());
+    p[16] = u':';
+    chiffres(p + 19, 2, t.second());
+    p[19] = u'.';
+    chiffres(p + 23, 3, t.msec());
+    return s;
+}
+
+} // namespace
+
 QString texteDateHeure(const QDateTime &d)
 {
     const QDateTime dt = heureLocale(d);
-    return dt.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
-        + dt.time().toString(QStringLiteral("HH:mm:ss.zzz"));
+    return texteChamps(dt.date(), dt.time());
 }
 
 QString texteDate(const QDate &d)
 {
-    return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000");
+    return texteChamps(d, QTime(0, 0));
 }
 
 // The stored form "yyyy-MM-dd HH:mm:ss.zzz", read without Qt's format parser
