@@ -5,6 +5,7 @@
 #include "bo/ConfigurationAppli.h"
 #include "dao/ConfigurationAppli.h"
 #include "dao/Database.h"
+#include "gui/Halo.h"
 #include "gui/PremiereImage.h"
 #include "gui/ToucheRetour.h"
 #include "gui/TypesQml.h"
@@ -45,6 +46,7 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
     if (options.publicite)
         platform::ExtensionPublicite::installer(options.publicite);
     gui::enregistrerTypesQml();
+    m_engine->addImageProvider(QStringLiteral("halo"), new gui::FournisseurHalo);
     m_navigator = new gui::ViewNavigator(m_engine.get(), this);
 }
 

@@ -582,6 +582,11 @@ void TstRdvListe::basculeFait()
     QVERIFY(glow);
     QCOMPARE(glow->property("color").value<QColor>(), QColor(QStringLiteral("#CC3333")));
     QCOMPARE(glow->opacity(), 1.0);
+    // One image for every row, the toggle's size and the glow's reach on each side.
+    QCOMPARE(glow->property("status").toInt(), 1);
+    QCOMPARE(dans(l.at(1), "glowFait")->property("source"), glow->property("source"));
+    QCOMPARE(glow->width(), bascule->width() + 10);
+    QCOMPARE(glow->height(), bascule->height() + 10);
     QCOMPARE(ecritures(), 0);
 
     const QString sql = QStringLiteral("SELECT statutFait || '|' || dateHeure || '|' || "
