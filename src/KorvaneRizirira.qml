@@ -90,9 +90,11 @@ Window {
         z: 50
         color: "#1F4E79"
         visible: app.navigator.length === 0 && !coucheAlertes.visible
+        // Drawn only while it shows, off the start's path.
         Image {
             anchors.fill: parent
-            source: "qrc:/images/splash.svg"
+            asynchronous: true
+            source: splash.visible ? "qrc:/images/splash.svg" : ""
             sourceSize: Qt.size(fenetre.width, fenetre.height)
             fillMode: Image.PreserveAspectFit
         }
@@ -117,6 +119,9 @@ Window {
         property real actionBarHeight: actionBar.height
         readonly property int itemCount: itemsMenu.count
         readonly property QtObject skin: FeuilleDeStyle.skin(viewMenu, "ViewMenu")
+        // The items are made the first time the menu opens.
+        property bool dejaOuvert: false
+        onOpenedChanged: if (opened) dejaOuvert = true
         // Below the action bar, which the panel never covers.
         y: actionBar.height
         width: parent.width
@@ -164,7 +169,7 @@ Window {
                     rowSpacing: viewMenu.skin.verticalGap
                     Repeater {
                         id: itemsMenu
-                        model: fenetre.vueActive ? fenetre.vueActive.viewMenuItems : []
+                        model: viewMenu.dejaOuvert && fenetre.vueActive ? fenetre.vueActive.viewMenuItems : []
                         delegate: AbstractButton {
                             id: itemMenu
                             objectName: "bouton_" + modelData.objectName
@@ -236,59 +241,69 @@ Window {
         visible: alerte !== null
         readonly property QtObject alerte: app.alertes.alerteCourante
 
-        MouseArea {
+        // Made the first time an alert shows.
+        onAlerteChanged: if (alerte) chargeurAlertes.active = true
+        Component.onCompleted: if (alerte) chargeurAlertes.active = true
+        Loader {
+            id: chargeurAlertes
             anchors.fill: parent
-            onClicked: if (coucheAlertes.alerte) coucheAlertes.alerte.annuler()
-        }
-        Rectangle {
-            anchors.fill: parent
-            color: "black"
-            opacity: 0.45
-        }
-        Rectangle {
-            id: boiteAlerte
-            objectName: "boiteAlerte"
-            readonly property bool sombre: coucheAlertes.alerte ? coucheAlertes.alerte.sombre : false
-            width: Math.min(parent.width - 40, 560)
-            height: colonneAlerte.implicitHeight + 40
-            anchors.centerIn: parent
-            radius: 4
-            color: sombre ? "#282828" : "#FFFFFF"
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: colonneAlerte
-                x: 20; y: 20
-                width: parent.width - 40
-                spacing: 16
-                Label {
-                    objectName: "titreAlerte"
-                    width: parent.width
-                    visible: text.length > 0
-                    text: coucheAlertes.alerte ? coucheAlertes.alerte.titre : ""
-                    font.pixelSize: 22
-                    font.bold: true
-                    color: boiteAlerte.sombre ? "#33B5E5" : "#0F5C8A"
-                    wrapMode: Text.WordWrap
+            active: false
+            sourceComponent: Item {
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (coucheAlertes.alerte) coucheAlertes.alerte.annuler()
                 }
-                Label {
-                    objectName: "messageAlerte"
-                    width: parent.width
-                    text: coucheAlertes.alerte ? coucheAlertes.alerte.message : ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: 19
-                    color: boiteAlerte.sombre ? "#EEEEEE" : "#222222"
+                Rectangle {
+                    anchors.fill: parent
+                    color: "black"
+                    opacity: 0.45
                 }
-                Row {
-                    anchors.right: parent.right
-                    spacing: 10
-                    Repeater {
-                        model: coucheAlertes.alerte ? coucheAlertes.alerte.boutons : []
-                        delegate: Button {
-                            objectName: "boutonAlerte" + index
-                            text: modelData
-                            font.pixelSize: 18
-                            onClicked: coucheAlertes.alerte.appuyer(index)
+                Rectangle {
+                    id: boiteAlerte
+                    objectName: "boiteAlerte"
+                    readonly property bool sombre: coucheAlertes.alerte ? coucheAlertes.alerte.sombre : false
+                    width: Math.min(parent.width - 40, 560)
+                    height: colonneAlerte.implicitHeight + 40
+                    anchors.centerIn: parent
+                    radius: 4
+                    color: sombre ? "#282828" : "#FFFFFF"
+                    MouseArea { anchors.fill: parent }
+                    Column {
+                        id: colonneAlerte
+                        x: 20; y: 20
+                        width: parent.width - 40
+                        spacing: 16
+                        Label {
+                            objectName: "titreAlerte"
+                            width: parent.width
+                            visible: text.length > 0
+                            text: coucheAlertes.alerte ? coucheAlertes.alerte.titre : ""
+                            font.pixelSize: 22
+                            font.bold: true
+                            color: boiteAlerte.sombre ? "#33B5E5" : "#0F5C8A"
+                            wrapMode: Text.WordWrap
+                        }
+                        Label {
+                            objectName: "messageAlerte"
+                            width: parent.width
+                            text: coucheAlertes.alerte ? coucheAlertes.alerte.message : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
+                            font.pixelSize: 19
+                            color: boiteAlerte.sombre ? "#EEEEEE" : "#222222"
+                        }
+                        Row {
+                            anchors.right: parent.right
+                            spacing: 10
+                            Repeater {
+                                model: coucheAlertes.alerte ? coucheAlertes.alerte.boutons : []
+                                delegate: Button {
+                                    objectName: "boutonAlerte" + index
+                                    text: modelData
+                                    font.pixelSize: 18
+                                    onClicked: coucheAlertes.alerte.appuyer(index)
+                                }
+                            }
                         }
                     }
                 }
