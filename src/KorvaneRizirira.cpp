@@ -5,7 +5,7 @@
 #include "bo/ConfigurationAppli.h"
 #include "dao/ConfigurationAppli.h"
 #include "dao/Database.h"
-#include "gui/Halo.h"
+#include "gui/EffetsPrecalcules.h"
 #include "gui/PremiereImage.h"
 #include "gui/ToucheRetour.h"
 #include "gui/TypesQml.h"
@@ -47,6 +47,7 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
         platform::ExtensionPublicite::installer(options.publicite);
     gui::enregistrerTypesQml();
     m_engine->addImageProvider(QStringLiteral("halo"), new gui::FournisseurHalo);
+    m_engine->addImageProvider(QStringLiteral("ombre"), new gui::FournisseurOmbreInterieure);
     m_navigator = new gui::ViewNavigator(m_engine.get(), this);
 }
 

@@ -644,10 +644,17 @@ void TstRdvListe::ouvertures()
         QCOMPARE(b->property("biseauDistance").toInt(), 10);
         QQuickItem *clair = b->findChild<QQuickItem *>(QStringLiteral("biseauClair"));
         QVERIFY(clair);
+        // Drawn from images made once, one per size.
+        QCOMPARE(clair->property("status").toInt(), 1);
+        QCOMPARE(b->findChild<QQuickItem *>(QStringLiteral("biseauSombre"))->property("status").toInt(), 1);
         QCOMPARE(clair->property("radius").toDouble(), 10.0);
         QCOMPARE(std::hypot(clair->property("horizontalOffset").toDouble(), clair->property("verticalOffset").toDouble()),
                  10.0);
     }
+    QCOMPARE(t().controle(QStringLiteral("btnRegrouperParJour"))->findChild<QQuickItem *>(QStringLiteral("biseauClair"))
+                 ->property("source"),
+             t().controle(QStringLiteral("btnRegrouperParMois"))->findChild<QQuickItem *>(QStringLiteral("biseauClair"))
+                 ->property("source"));
 
     // Add: the busy indicator over this screen, then the editor without data.
     bool indicateur = false;

@@ -1,0 +1,165 @@
+#include "gui/EffetsPrecalcules.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace gui {
+
+namespace {
+
+// Coverage (0 to 1) of a rounded rectangle in a w x h grid, row by row.
+std::vector<double> silhouette(int w, int h, const QRectF &rectangle, qreal rayonCoins)
+{
+    QImage masque(w, h, QImage::Format_Alpha8);
+    masque.fill(0);
+    {
+        QPainter p(&masque);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(rectangle, rayonCoins, rayonCoins);
+    }
+    std::vector<double> v(size_t(w * h));
+    for (int y = 0; y < h; ++y) {
+        const uchar *ligne = masque.constScanLine(y);
+        for (int x = 0; x < w; ++x)
+            v[size_t(y * w + x)] = ligne[x] / 255.0;
+    }
+    return v;
+}
+
+// One pass of the blur along x (pas 1) or y (pas w): 2 x rayon samples at
+// half-pixel offsets, read between pixels and held at the borders, weighted
+// by a Gaussian of deviation (rayon + 1) / 3.3333.
+std::vector<double> passeFlou(const std::vector<double> &v, int w, int h, int rayon, bool enX)
+{
+    const double deviation = std::max(0.1, (rayon + 1) / 3.3333);
+    std::vector<double> decalages, poids;
+    double somme = 0;
+    for (int i = 0; i < 2 * rayon; ++i) {
+        const double d = -rayon + 0.5 + i;
+        decalages.push_back(d);
+        poids.push_back(std::exp(-(d * d) / (2 * deviation * deviation)));
+        somme += poids.back();
+    }
+    std::vector<double> r(v.size());
+    const int n = enX ? w : h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int i0 = enX ? x : y;
+            const auto lire = [&](int i) {
+                i = std::clamp(i, 0, n - 1);
+                return enX ? v[size_t(y * w + i)] : v[size_t(i * w + x)];
+            };
+            double s = 0;
+            for (size_t k = 0; k < decalages.size(); ++k) {
+                const double p = i0 + decalages[k];
+                const int a = int(std::floor(p));
+                const double f = p - a;
+                s += poids[k] * (lire(a) * (1 - f) + lire(a + 1) * f);
+            }
+            r[size_t(y * w + x)] = s / somme;
+        }
+    return r;
+}
+
+} // namespace
+
+QImage imageOmbreInterieure(QSize taille, qreal rayonCoins, int rayon, QPointF decalage, const QColor &couleur)
+{
+    rayon = qBound(0, rayon, 16);
+    if (taille.isEmpty() || taille.width() > 4096 || taille.height() > 4096)
+        return {};
+    const int w = taille.width(), h = taille.height();
+    const std::vector<double> forme = silhouette(w, h, QRectF(0, 0, w, h), rayonCoins);
+    // The shadow falls where the moved shape does not reach, and wherever the
+    // moved point leaves the rectangle.
+    std::vector<double> ombre = silhouette(w, h, QRectF(decalage.x(), decalage.y(), w, h), rayonCoins);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double px = x + 0.5 - decalage.x(), py = y + 0.5 - decalage.y();
+            double &v = ombre[size_t(y * w + x)];
+            v = (px < 0 || py < 0 || px > w || py > h) ? couleur.alphaF() : couleur.alphaF() * (1.0 - v);
+        }
+    if (rayon > 0)
+        ombre = passeFlou(passeFlou(ombre, w, h, rayon, true), w, h, rayon, false);
+    // Over the fill: the colour (its alpha carried in its components) as far as
+    // the blurred shadow goes, inside the shape only.
+    const double a = couleur.alphaF();
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double t = std::clamp(ombre[size_t(y * w + x)], 0.0, 1.0) * forme[size_t(y * w + x)];
+            ligne[x] = qRgba(int(std::lround(couleur.red() * a * t)), int(std::lround(couleur.green() * a * t)),
+                             int(std::lround(couleur.blue() * a * t)), int(std::lround(255 * t)));
+        }
+    }
+    return image;
+}
+
+QImage imageHalo(QSize rectangle, qreal rayonCoins, int rayon, qreal etalement, const QColor &couleur)
+{
+    rayon = qBound(0, rayon, 64);
+    if (rectangle.isEmpty() || rectangle.width() > 4096 || rectangle.height() > 4096)
+        return {};
+    const int w = rectangle.width() + 2 * rayon;
+    const int h = rectangle.height() + 2 * rayon;
+
+    std::vector<double> a = silhouette(w, h, QRectF(rayon, rayon, rectangle.width(), rectangle.height()), rayonCoins);
+    if (rayon > 0)
+        a = passeFlou(passeFlou(a, w, h, rayon, true), w, h, rayon, false);
+
+    // Spread: the alpha reaches 1 sooner.
+    const double seuil = std::max(0.0, std::min(0.98, 1.0 - etalement * 0.98));
+    QImage halo(w, h, QImage::Format_ARGB32_Premultiplied);
+    const QRgb c = couleur.rgba();
+    for (int y = 0; y < h; ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(halo.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double v = a[size_t(y * w + x)];
+            const double t = (seuil > 0 ? std::clamp(v / seuil, 0.0, 1.0) : (v > 0 ? 1.0 : 0.0)) * qAlpha(c) / 255.0;
+            ligne[x] = qRgba(int(std::lround(qRed(c) * t)), int(std::lround(qGreen(c) * t)),
+                             int(std::lround(qBlue(c) * t)), int(std::lround(255 * t)));
+        }
+    }
+    return halo;
+}
+
+QImage FournisseurHalo::requestImage(const QString &id, QSize *taille, const QSize &)
+{
+    const QStringList p = id.split(QLatin1Char('/'));
+    QImage image;
+    if (p.size() == 5) {
+        const QStringList dim = p[0].split(QLatin1Char('x'));
+        const QColor couleur(QLatin1Char('#') + p[4]);
+        if (dim.size() == 2 && couleur.isValid())
+            image = imageHalo(QSize(dim[0].toInt(), dim[1].toInt()), p[1].toDouble(), p[2].toInt(), p[3].toDouble(),
+                              couleur);
+    }
+    if (taille)
+        *taille = image.size();
+    return image;
+}
+
+QImage FournisseurOmbreInterieure::requestImage(const QString &id, QSize *taille, const QSize &)
+{
+    const QStringList p = id.split(QLatin1Char('/'));
+    QImage image;
+    if (p.size() == 6) {
+        const QStringList dim = p[0].split(QLatin1Char('x'));
+        const QColor couleur(QLatin1Char('#') + p[5]);
+        if (dim.size() == 2 && couleur.isValid())
+            image = imageOmbreInterieure(QSize(dim[0].toInt(), dim[1].toInt()), p[1].toDouble(), p[2].toInt(),
+                                         QPointF(p[3].toDouble(), p[4].toDouble()), couleur);
+    }
+    if (taille)
+        *taille = image.size();
+    return image;
+}
+
+} // namespace gui
