@@ -150,14 +150,4 @@ double mediane(std::vector<double> v)
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-std::string dossierExecutable()
-{
-    char buf[4096];
-    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
-    if (n <= 0)
-        return ".";
-    std::string s(buf, size_t(n));
-    return s.substr(0, s.rfind('/'));
-}
-
 } // namespace banc

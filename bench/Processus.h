@@ -45,7 +45,5 @@ void chaufferFichier(const std::string &chemin);
 // The median of the values (0 when empty).
 double mediane(std::vector<double> v);
 
-// The directory of the running executable.
-std::string dossierExecutable();
 
 } // namespace banc

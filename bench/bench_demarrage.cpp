@@ -4,11 +4,8 @@
 // timed from the spawn to the frame, runs alternated. Run it under
 // `xvfb-run -a` with QT_QPA_PLATFORM=xcb.
 //   bench_demarrage [--runs N]
-#include "GenerateurVisites.h"
+#include "BancProcessus.h"
 #include "Processus.h"
-
-#include <QTemporaryDir>
-#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdio>
@@ -34,20 +31,9 @@ double unDemarrage(const std::vector<std::string> &args, const std::vector<std::
 
 int main(int argc, char **argv)
 {
-    int runs = 15;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::max(1, std::atoi(argv[i + 1]));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    std::printf("plateforme : %s\n", qgetenv("QT_QPA_PLATFORM").constData());
-
-    QTemporaryDir dossier;
-    const QString fichier = banc::fichierMoisPeuple(dossier);
-    banc::chaufferFichier(fichier.toStdString());
-
-    const std::vector<std::string> application = {KORVANE_EXECUTABLE, "--screen", "480x800", "--dpi", "240",
-                                                  "--os", "Linux 6.1", "--db", fichier.toStdString()};
+    const banc::BancProcessus banc(argc, argv, 15, KORVANE_EXECUTABLE);
+    const int runs = banc.runs;
+    const std::vector<std::string> &application = banc.application;
     const std::vector<std::string> reference = {KORVANE_FENETRE_VIDE};
     const std::vector<std::string> env = {"KORVANE_BANC_IMAGE=1"};
 

@@ -3,11 +3,8 @@
 // showing five rows like the list's. Runs alternated; run it under
 // `xvfb-run -a` with QT_QPA_PLATFORM=xcb.
 //   bench_memoire [--runs N]
-#include "GenerateurVisites.h"
+#include "BancProcessus.h"
 #include "Processus.h"
-
-#include <QTemporaryDir>
-#include <QtGlobal>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,19 +36,9 @@ bool mesurer(const std::vector<std::string> &args, std::vector<double> &rss, std
 
 int main(int argc, char **argv)
 {
-    int runs = 3;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--runs") == 0)
-            runs = std::max(1, std::atoi(argv[i + 1]));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
-    std::printf("plateforme : %s\n", qgetenv("QT_QPA_PLATFORM").constData());
-
-    QTemporaryDir dossier;
-    const QString fichier = banc::fichierMoisPeuple(dossier);
-    banc::chaufferFichier(fichier.toStdString());
-    const std::vector<std::string> application = {KORVANE_EXECUTABLE, "--screen", "480x800", "--dpi", "240",
-                                                  "--os", "Linux 6.1", "--db", fichier.toStdString()};
+    const banc::BancProcessus banc(argc, argv, 3, KORVANE_EXECUTABLE);
+    const int runs = banc.runs;
+    const std::vector<std::string> &application = banc.application;
     const std::vector<std::string> reference = {KORVANE_FENETRE_VIDE, "--lignes"};
 
     std::vector<double> rssA, pssA, rssR, pssR;

@@ -130,36 +130,56 @@ QImage imageHalo(QSize rectangle, qreal rayonCoins, int rayon, qreal etalement, 
     return halo;
 }
 
-QImage FournisseurHalo::requestImage(const QString &id, QSize *taille, const QSize &)
+namespace {
+
+// "LxH/.../RRGGBB": the size first, the colour last, `n` parts in all; false
+// when the id is not of that form.
+struct Identifiant
 {
-    const QStringList p = id.split(QLatin1Char('/'));
-    QImage image;
-    if (p.size() == 5) {
-        const QStringList dim = p[0].split(QLatin1Char('x'));
-        const QColor couleur(QLatin1Char('#') + p[4]);
-        if (dim.size() == 2 && couleur.isValid())
-            image = imageHalo(QSize(dim[0].toInt(), dim[1].toInt()), p[1].toDouble(), p[2].toInt(), p[3].toDouble(),
-                              couleur);
+    QStringList parties;
+    QSize taille;
+    QColor couleur;
+    bool lire(const QString &id, int n)
+    {
+        parties = id.split(QLatin1Char('/'));
+        if (parties.size() != n)
+            return false;
+        const QStringList dim = parties.first().split(QLatin1Char('x'));
+        couleur = QColor(QLatin1Char('#') + parties.last());
+        if (dim.size() != 2 || !couleur.isValid())
+            return false;
+        taille = QSize(dim[0].toInt(), dim[1].toInt());
+        return true;
     }
+};
+
+QImage rendre(const QImage &image, QSize *taille)
+{
     if (taille)
         *taille = image.size();
     return image;
 }
 
+} // namespace
+
+QImage FournisseurHalo::requestImage(const QString &id, QSize *taille, const QSize &)
+{
+    Identifiant i;
+    if (!i.lire(id, 5))
+        return rendre({}, taille);
+    const QStringList &p = i.parties;
+    return rendre(imageHalo(i.taille, p[1].toDouble(), p[2].toInt(), p[3].toDouble(), i.couleur), taille);
+}
+
 QImage FournisseurOmbreInterieure::requestImage(const QString &id, QSize *taille, const QSize &)
 {
-    const QStringList p = id.split(QLatin1Char('/'));
-    QImage image;
-    if (p.size() == 6) {
-        const QStringList dim = p[0].split(QLatin1Char('x'));
-        const QColor couleur(QLatin1Char('#') + p[5]);
-        if (dim.size() == 2 && couleur.isValid())
-            image = imageOmbreInterieure(QSize(dim[0].toInt(), dim[1].toInt()), p[1].toDouble(), p[2].toInt(),
-                                         QPointF(p[3].toDouble(), p[4].toDouble()), couleur);
-    }
-    if (taille)
-        *taille = image.size();
-    return image;
+    Identifiant i;
+    if (!i.lire(id, 6))
+        return rendre({}, taille);
+    const QStringList &p = i.parties;
+    return rendre(imageOmbreInterieure(i.taille, p[1].toDouble(), p[2].toInt(), QPointF(p[3].toDouble(), p[4].toDouble()),
+                                       i.couleur),
+                  taille);
 }
 
 } // namespace gui
