@@ -12,8 +12,6 @@ private slots:
     void fournisseur_data();
     void fournisseur();
     void ombreInterieure();
-    void fournisseurOmbre_data();
-    void fournisseurOmbre();
 };
 
 void TestEffetsPrecalcules::image()
@@ -35,20 +33,28 @@ void TestEffetsPrecalcules::image()
 
 void TestEffetsPrecalcules::fournisseur_data()
 {
+    QTest::addColumn<bool>("halo");
     QTest::addColumn<QString>("id");
     QTest::addColumn<QSize>("taille");
-    QTest::newRow("bascule de la liste") << "96x48/8/5/0.3/cc3333" << QSize(106, 58);
-    QTest::newRow("sans flou") << "10x20/0/0/0/ffffff" << QSize(10, 20);
-    QTest::newRow("couleur illisible") << "96x48/8/5/0.3/zz" << QSize();
-    QTest::newRow("taille vide") << "0x48/8/5/0.3/cc3333" << QSize();
-    QTest::newRow("parties manquantes") << "96x48" << QSize();
+    QTest::newRow("halo de la bascule") << true << "96x48/8/5/0.3/cc3333" << QSize(106, 58);
+    QTest::newRow("halo sans flou") << true << "10x20/0/0/0/ffffff" << QSize(10, 20);
+    QTest::newRow("halo, couleur illisible") << true << "96x48/8/5/0.3/zz" << QSize();
+    QTest::newRow("halo, taille vide") << true << "0x48/8/5/0.3/cc3333" << QSize();
+    QTest::newRow("halo, parties manquantes") << true << "96x48" << QSize();
+    QTest::newRow("ombre d'un bouton") << false << "153x46/6/10/7.0710678/7.0710678/bfffffff" << QSize(153, 46);
+    QTest::newRow("ombre sans flou") << false << "20x10/0/0/-3/-3/59000000" << QSize(20, 10);
+    QTest::newRow("ombre, couleur illisible") << false << "153x46/6/10/7/7/zz" << QSize();
+    QTest::newRow("ombre, parties manquantes") << false << "153x46/6/10" << QSize();
 }
 
 void TestEffetsPrecalcules::fournisseur()
 {
+    QFETCH(bool, halo);
     QFETCH(QString, id);
     QFETCH(QSize, taille);
-    gui::FournisseurHalo f;
+    gui::FournisseurHalo h;
+    gui::FournisseurOmbreInterieure o;
+    QQuickImageProvider &f = halo ? static_cast<QQuickImageProvider &>(h) : o;
     QSize lue(-1, -1);
     const QImage image = f.requestImage(id, &lue, QSize());
     QCOMPARE(image.size(), taille.isValid() ? taille : QSize(0, 0));
@@ -73,27 +79,6 @@ void TestEffetsPrecalcules::ombreInterieure()
     const QRgb p = o.pixel(75, 1);
     QVERIFY(qAbs(qRed(p) - qAlpha(p) * 3 / 4) <= 1);
     QCOMPARE(qRed(p), qBlue(p));
-}
-
-void TestEffetsPrecalcules::fournisseurOmbre_data()
-{
-    QTest::addColumn<QString>("id");
-    QTest::addColumn<QSize>("taille");
-    QTest::newRow("bouton") << "153x46/6/10/7.0710678/7.0710678/bfffffff" << QSize(153, 46);
-    QTest::newRow("sans flou") << "20x10/0/0/-3/-3/59000000" << QSize(20, 10);
-    QTest::newRow("couleur illisible") << "153x46/6/10/7/7/zz" << QSize();
-    QTest::newRow("parties manquantes") << "153x46/6/10" << QSize();
-}
-
-void TestEffetsPrecalcules::fournisseurOmbre()
-{
-    QFETCH(QString, id);
-    QFETCH(QSize, taille);
-    gui::FournisseurOmbreInterieure f;
-    QSize lue(-1, -1);
-    const QImage image = f.requestImage(id, &lue, QSize());
-    QCOMPARE(image.size(), taille.isValid() ? taille : QSize(0, 0));
-    QCOMPARE(lue, image.size());
 }
 
 QTEST_GUILESS_MAIN(TestEffetsPrecalcules)
