@@ -32,38 +32,45 @@ std::vector<double> silhouette(int w, int h, const QRectF &rectangle, qreal rayo
     return v;
 }
 
-// One pass of the blur along x (pas 1) or y (pas w): 2 x rayon samples at
-// half-pixel offsets, read between pixels and held at the borders, weighted
-// by a Gaussian of deviation (rayon + 1) / 3.3333.
+// One pass of the blur along x or y: 2 x rayon samples at half-pixel offsets,
+// each read halfway between two pixels, weighted by a Gaussian of deviation
+// (rayon + 1) / 3.3333; past the borders the border pixel repeats. The
+// half-pixel reads fold into 2 x rayon + 1 whole-pixel weights.
 std::vector<double> passeFlou(const std::vector<double> &v, int w, int h, int rayon, bool enX)
 {
     const double deviation = std::max(0.1, (rayon + 1) / 3.3333);
-    std::vector<double> decalages, poids;
+    std::vector<double> g(size_t(2 * rayon));
     double somme = 0;
     for (int i = 0; i < 2 * rayon; ++i) {
         const double d = -rayon + 0.5 + i;
-        decalages.push_back(d);
-        poids.push_back(std::exp(-(d * d) / (2 * deviation * deviation)));
-        somme += poids.back();
+        g[size_t(i)] = std::exp(-(d * d) / (2 * deviation * deviation));
+        somme += g[size_t(i)];
     }
+    // Sample i reads pixels i - rayon and i - rayon + 1 at one half each.
+    std::vector<double> k(size_t(2 * rayon + 1), 0.0);
+    for (int i = 0; i < 2 * rayon; ++i) {
+        k[size_t(i)] += 0.5 * g[size_t(i)] / somme;
+        k[size_t(i + 1)] += 0.5 * g[size_t(i)] / somme;
+    }
+    const int n = enX ? w : h, lignes = enX ? h : w;
+    const size_t pas = enX ? 1 : size_t(w), pasLigne = enX ? size_t(w) : 1;
     std::vector<double> r(v.size());
-    const int n = enX ? w : h;
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            const int i0 = enX ? x : y;
-            const auto lire = [&](int i) {
-                i = std::clamp(i, 0, n - 1);
-                return enX ? v[size_t(y * w + i)] : v[size_t(i * w + x)];
-            };
+    for (int l = 0; l < lignes; ++l) {
+        const double *src = v.data() + size_t(l) * pasLigne;
+        double *dst = r.data() + size_t(l) * pasLigne;
+        for (int i = 0; i < n; ++i) {
             double s = 0;
-            for (size_t k = 0; k < decalages.size(); ++k) {
-                const double p = i0 + decalages[k];
-                const int a = int(std::floor(p));
-                const double f = p - a;
-                s += poids[k] * (lire(a) * (1 - f) + lire(a + 1) * f);
+            if (i - rayon >= 0 && i + rayon < n) {
+                const double *p = src + size_t(i - rayon) * pas;
+                for (int j = 0; j <= 2 * rayon; ++j, p += pas)
+                    s += k[size_t(j)] * *p;
+            } else {
+                for (int j = 0; j <= 2 * rayon; ++j)
+                    s += k[size_t(j)] * src[size_t(std::clamp(i - rayon + j, 0, n - 1)) * pas];
             }
-            r[size_t(y * w + x)] = s / somme;
+            dst[size_t(i) * pas] = s;
         }
+    }
     return r;
 }
 
