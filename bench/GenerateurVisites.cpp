@@ -103,4 +103,25 @@ void genererVisites(const QString &chemin, int visites, int patients, QDate prem
     genererImpl(chemin, visites, patients, premier, dernier);
 }
 
+void regrouperPar(const QString &chemin, const QString &regroupement)
+{
+    sqlite3 *db = nullptr;
+    verifier(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    sqlite3_stmt *st = nullptr;
+    verifier(sqlite3_prepare_v2(db, "UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar = ?", -1, &st, nullptr), db);
+    lierTexte(st, 1, regroupement);
+    verifier(sqlite3_step(st), db);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+QString fichierMoisPeuple(const QTemporaryDir &dossier)
+{
+    const QString fichier = copierBaseLivree(dossier);
+    const QDate aujourdhui = QDate::currentDate();
+    genererVisites(fichier, 100000, 2000, aujourdhui.addYears(-4), aujourdhui.addYears(1).addDays(-1));
+    regrouperPar(fichier, QStringLiteral("mois"));
+    return fichier;
+}
+
 } // namespace banc

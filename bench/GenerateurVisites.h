@@ -19,4 +19,11 @@ QString copierBaseLivree(const QTemporaryDir &dossier);
 // at random (fixed seed) over the days from `premier` to `dernier`.
 void genererVisites(const QString &chemin, int visites, int patients, QDate premier, QDate dernier);
 
+// The configuration's grouping of the list ("jour", "semaine" or "mois").
+void regrouperPar(const QString &chemin, const QString &regroupement);
+
+// The file of the start-up and memory benchmarks, in `dossier`: 100,000 visits
+// from four years back to a year ahead, 2,000 patients, the list on the month.
+QString fichierMoisPeuple(const QTemporaryDir &dossier);
+
 } // namespace banc

@@ -1,70 +1,64 @@
-// Start to first frame of the first screen, on a file of 100,000 visits,
-// against an empty Qt Quick window started by the same harness.
-#include "ApplicationDeBanc.h"
-#include "GenerateurVisites.h"
-#include "RapportRatios.h"
+// Start to the first frame that shows the month's rows: the real executable on
+// a file of 100,000 visits and 2,000 patients, against an empty Qt Quick window
+// program (a QML engine loading a Window with a Rectangle). Whole processes,
+// timed from the spawn to the frame, runs alternated. Run it under
+// `xvfb-run -a` with QT_QPA_PLATFORM=xcb.
+//   bench_demarrage [--runs N]
+#include "BancProcessus.h"
+#include "Processus.h"
 
-
-#include <QGuiApplication>
-#include <QQuickWindow>
-#include <memory>
-#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
-QString g_fichier;
+constexpr double Objectif = 1.5;
+constexpr int DelaiMs = 60000;
 
-void Application(benchmark::State &state)
+double unDemarrage(const std::vector<std::string> &args, const std::vector<std::string> &env)
 {
-    for (auto _ : state) {
-        auto banc = std::make_unique<banc::ApplicationDeBanc>(g_fichier);
-        banc->app().demarrer();
-        if (!banc->app().fenetre() || !banc::attendreImage(banc->app().fenetre())) {
-            state.SkipWithError("no first frame");
-            break;
-        }
-        state.PauseTiming();
-        banc.reset();
-        state.ResumeTiming();
-    }
-}
-
-void FenetreVide(benchmark::State &state)
-{
-    for (auto _ : state) {
-        {
-            QQuickWindow fenetre;
-            fenetre.resize(480, 800);
-            fenetre.show();
-            if (!banc::attendreImage(&fenetre)) {
-                state.SkipWithError("no first frame");
-                break;
-            }
-            state.PauseTiming();
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        state.ResumeTiming();
-    }
+    banc::Processus p(args, env);
+    if (!p.demarre())
+        return -1;
+    return p.attendreLigne("image", DelaiMs);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    banc::preparerPlateforme();
-    QGuiApplication application(argc, argv);
+    const banc::BancProcessus banc(argc, argv, 15, KORVANE_EXECUTABLE);
+    const int runs = banc.runs;
+    const std::vector<std::string> &application = banc.application;
+    const std::vector<std::string> reference = {KORVANE_FENETRE_VIDE};
+    const std::vector<std::string> env = {"KORVANE_BANC_IMAGE=1"};
 
-    QTemporaryDir dossier;
-    g_fichier = banc::copierBaseLivree(dossier);
-    const QDate aujourdhui = QDate::currentDate();
-    banc::genererVisites(g_fichier, 100000, 2000, aujourdhui.addYears(-4), aujourdhui.addYears(1).addDays(-1));
-
-    benchmark::RegisterBenchmark("Demarrage/Application", Application)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Demarrage/FenetreVide", FenetreVide)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    banc::RapportRatios rapport("démarrage", "application (ms)", "fenêtre vide (ms)",
-                                {{"1re image", "Demarrage/Application", "Demarrage/FenetreVide"}});
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    benchmark::Shutdown();
+    // One start of each, not counted, so that both find the libraries in the cache.
+    if (unDemarrage(application, env) < 0 || unDemarrage(reference, env) < 0) {
+        std::fprintf(stderr, "no first frame\n");
+        return 1;
+    }
+    std::vector<double> a, r;
+    for (int i = 0; i < runs; ++i) {
+        const double ta = unDemarrage(application, env);
+        const double tr = unDemarrage(reference, env);
+        if (ta < 0 || tr < 0) {
+            std::fprintf(stderr, "no first frame\n");
+            return 1;
+        }
+        a.push_back(ta);
+        r.push_back(tr);
+    }
+    const double ma = banc::mediane(a), mr = banc::mediane(r);
+    std::printf("%-34s %10s %10s %10s   (%d démarrages alternés)\n", "démarrage (ms)", "médiane", "min", "max", runs);
+    std::printf("%-34s %10.1f %10.1f %10.1f\n", "application, mois peuplé", ma, *std::min_element(a.begin(), a.end()),
+                *std::max_element(a.begin(), a.end()));
+    std::printf("%-34s %10.1f %10.1f %10.1f\n", "fenêtre vide", mr, *std::min_element(r.begin(), r.end()),
+                *std::max_element(r.begin(), r.end()));
+    std::printf("ratio démarrage %.2f objectif %.2f %s\n", ma / mr, Objectif, ma / mr <= Objectif ? "atteint" : "manqué");
     return 0;
 }

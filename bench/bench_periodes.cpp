@@ -1,22 +1,25 @@
 // Day, week and month queries on a file of 100,000 visits over five years and
 // 2,000 patients: through bo::RendezVous (open, prepare, run, close on every
-// call, rows mapped to records) against the same SELECT prepared once on a
-// connection that stays open (rows read with the same reader).
+// call, rows made into records) against the typed limit: the same statement
+// prepared once on a connection kept open, every column read into a plain C++
+// value of its type. Repetitions interleaved, zone pinned, file in the page cache.
+//   bench_periodes [--tours N]
+#include "bo/Ordre.h"
 #include "bo/RendezVous.h"
 #include "dao/Database.h"
-#include "dao/Valeurs.h"
 #include "GenerateurVisites.h"
-#include "RapportRatios.h"
+#include "Processus.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
+#include <chrono>
 #include <cstdio>
-#include <map>
-#include <string>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <sqlite3.h>
+#include <vector>
 
 namespace {
 
@@ -28,9 +31,23 @@ const QDate PremierJour(2011, 1, 1);
 const QDate DernierJour(2015, 12, 31);
 const QDateTime Reference(QDate(2013, 6, 12), QTime(10, 0));
 
-QString g_fichier;
-
 enum class Periode { Jour, Semaine, Mois };
+
+struct DefinitionPeriode
+{
+    const char *nom;
+    Periode periode;
+    const char *debut;
+    const char *fin;
+    int appelsParTour;
+    double objectif; // 0: no goal
+};
+
+const DefinitionPeriode Periodes[] = {
+    {"Jour", Periode::Jour, "@dateJourDebut", "@dateJourFin", 20, 2.5},
+    {"Semaine", Periode::Semaine, "@dateDebutSemaine", "@dateFinSemaine", 6, 0},
+    {"Mois", Periode::Mois, "@dateMinMoisSelectionne", "@dateMaxMoisSelectionne", 3, 1.5},
+};
 
 bo::Bornes bornes(Periode p)
 {
@@ -44,85 +61,201 @@ bo::Bornes bornes(Periode p)
     }
 }
 
-void ParBusinessObject(benchmark::State &state, Periode p)
+// One row, every column in a value of its type.
+struct Visite
 {
-    bo::RendezVous rdv;
-    rdv.CONFIG_OPTION_JOUR_SELECTION = Reference;
-    rdv.CONFIG_OPTION_SEMAINE_SELECTION_DEBUT = Reference;
-    rdv.CONFIG_OPTION_SEMAINE_SELECTION_FIN = Reference;
-    rdv.CONFIG_OPTION_MOIS_SELECTION = Reference;
-    qsizetype lignes = 0;
-    for (auto _ : state) {
-        QList<std::shared_ptr<dao::RendezVous>> l;
-        if (p == Periode::Jour)
-            l = rdv.getRendezVousParJour();
-        else if (p == Periode::Semaine)
-            l = rdv.getRendezVousParSemaine(1);
-        else
-            l = rdv.getRendezVousParMois();
-        lignes = l.size();
-        benchmark::DoNotOptimize(l);
-    }
-    state.counters["lignes"] = double(lignes);
+    qint64 id = 0;
+    QDate jour;
+    QTime heure;
+    qint64 idPatient = 0;
+    QString nomPatient, prenomPatient, adresseCompletePatient;
+    bool statutFait = false;
+    QString description;
+    qint64 idTypePathologie = 0;
+    QString nomTypePathologie;
+    qint64 idEtablissement = 0;
+    QString nomEtablissement;
+    QString honorairesMontantLibre;
+    QDate honorairesDateEncaissement;
+    bool honorairesStatutPaye = false;
+    qint64 honorairesMoyenDePaiement = 0;
+    bool statutFeuilleDeSoinsTransmise = false;
+};
+
+QString texte(sqlite3_stmt *st, int c)
+{
+    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
+    return p ? QString::fromUtf8(p, sqlite3_column_bytes(st, c)) : QString();
 }
 
-void PrepareeUneFois(benchmark::State &state, Periode p)
+int chiffres(const unsigned char *p, int n)
 {
-    sqlite3 *db = nullptr;
-    verifier(sqlite3_open_v2(QFile::encodeName(g_fichier).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
-    const QByteArray sql = (bo::RendezVous::texteRequetePeriode(QStringLiteral("@debut"), QStringLiteral("@fin"))
-                            + QStringLiteral(" ORDER BY dateHeure ,nomPatient, prenomPatient asc"))
-                               .toUtf8();
-    sqlite3_stmt *st = nullptr;
-    verifier(sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr), db);
-    const bo::Bornes b = bornes(p);
-    const QDateTime debut(b.first.date(), QTime(0, 0));
-    qsizetype lignes = 0;
-    for (auto _ : state) {
-        sqlite3_reset(st);
-        dao::valeurs::lier(st, 1, debut);
-        dao::valeurs::lier(st, 2, b.second);
-        QList<dao::Ligne> l;
-        const int colonnes = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            dao::Ligne ligne;
-            for (int c = 0; c < colonnes; ++c)
-                ligne.insert(QString::fromUtf8(sqlite3_column_name(st, c)), dao::valeurs::lire(st, c));
-            l.append(ligne);
+    int v = 0;
+    for (int i = 0; i < n; ++i)
+        v = v * 10 + (p[i] - '0');
+    return v;
+}
+
+// "yyyy-MM-dd HH:mm:ss.zzz" into a date and a time.
+void dateHeure(sqlite3_stmt *st, int c, QDate &jour, QTime *heure)
+{
+    const unsigned char *p = sqlite3_column_text(st, c);
+    if (!p || sqlite3_column_bytes(st, c) < 23)
+        return;
+    jour = QDate(chiffres(p, 4), chiffres(p + 5, 2), chiffres(p + 8, 2));
+    if (heure)
+        *heure = QTime(chiffres(p + 11, 2), chiffres(p + 14, 2), chiffres(p + 17, 2), chiffres(p + 20, 3));
+}
+
+class Limite
+{
+public:
+    Limite(const QString &fichier, const DefinitionPeriode &d)
+    {
+        verifier(sqlite3_open_v2(QFile::encodeName(fichier).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr), m_db);
+        const QByteArray sql = (bo::RendezVous::texteRequetePeriode(QString::fromLatin1(d.debut), QString::fromLatin1(d.fin))
+                                + bo::ordre::clauseRendezVous(QStringLiteral("dateHeure"),
+                                                              QStringLiteral(",nomPatient, prenomPatient"),
+                                                              QStringLiteral("asc")))
+                                   .toUtf8();
+        verifier(sqlite3_prepare_v2(m_db, sql.constData(), -1, &m_st, nullptr), m_db);
+        const bo::Bornes b = bornes(d.periode);
+        m_debut = QDateTime(b.first.date(), QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+        m_fin = b.second.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+    }
+    ~Limite()
+    {
+        sqlite3_finalize(m_st);
+        sqlite3_close(m_db);
+    }
+
+    std::vector<Visite> lire()
+    {
+        sqlite3_reset(m_st);
+        sqlite3_bind_text(m_st, 1, m_debut.constData(), int(m_debut.size()), SQLITE_STATIC);
+        sqlite3_bind_text(m_st, 2, m_fin.constData(), int(m_fin.size()), SQLITE_STATIC);
+        std::vector<Visite> l;
+        while (sqlite3_step(m_st) == SQLITE_ROW) {
+            Visite v;
+            v.id = sqlite3_column_int64(m_st, 0);
+            dateHeure(m_st, 1, v.jour, &v.heure);
+            v.idPatient = sqlite3_column_int64(m_st, 2);
+            v.nomPatient = texte(m_st, 3);
+            v.prenomPatient = texte(m_st, 4);
+            v.adresseCompletePatient = texte(m_st, 5);
+            v.statutFait = sqlite3_column_int(m_st, 6) != 0;
+            v.description = texte(m_st, 7);
+            v.idTypePathologie = sqlite3_column_int64(m_st, 8);
+            v.nomTypePathologie = texte(m_st, 9);
+            v.idEtablissement = sqlite3_column_int64(m_st, 10);
+            v.nomEtablissement = texte(m_st, 11);
+            v.honorairesMontantLibre = texte(m_st, 12);
+            dateHeure(m_st, 13, v.honorairesDateEncaissement, nullptr);
+            v.honorairesStatutPaye = sqlite3_column_int(m_st, 14) != 0;
+            v.honorairesMoyenDePaiement = sqlite3_column_int64(m_st, 15);
+            v.statutFeuilleDeSoinsTransmise = sqlite3_column_int(m_st, 16) != 0;
+            l.push_back(std::move(v));
         }
-        lignes = l.size();
-        benchmark::DoNotOptimize(l);
+        return l;
     }
-    state.counters["lignes"] = double(lignes);
-    sqlite3_finalize(st);
-    sqlite3_close(db);
+
+private:
+    sqlite3 *m_db = nullptr;
+    sqlite3_stmt *m_st = nullptr;
+    QByteArray m_debut, m_fin;
+};
+
+qsizetype parBusinessObject(bo::RendezVous &rdv, Periode p)
+{
+    if (p == Periode::Jour)
+        return rdv.getRendezVousParJour().size();
+    if (p == Periode::Semaine)
+        return rdv.getRendezVousParSemaine(1).size();
+    return rdv.getRendezVousParMois().size();
 }
 
-// Console output plus, at the end, the ratio of each pair.
+template <class F>
+double chronometrer(F &&f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QTemporaryDir dossier;
-    g_fichier = banc::copierBaseLivree(dossier);
-    banc::genererVisites(g_fichier, NombreVisites, NombrePatients, PremierJour, DernierJour);
-    dao::Database::setFichier(g_fichier);
+    int tours = 30;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--tours") == 0)
+            tours = std::max(1, std::atoi(argv[i + 1]));
+    // One zone for the whole run, read once.
+    if (qEnvironmentVariableIsEmpty("TZ"))
+        qputenv("TZ", "Europe/Paris");
+    tzset();
 
-    const std::pair<const char *, Periode> periodes[] = {
-        {"Jour", Periode::Jour}, {"Semaine", Periode::Semaine}, {"Mois", Periode::Mois}};
-    for (const auto &[nom, p] : periodes) {
-        benchmark::RegisterBenchmark((std::string("ParBusinessObject/") + nom).c_str(), ParBusinessObject, p)
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark((std::string("PrepareeUneFois/") + nom).c_str(), PrepareeUneFois, p)
-            ->Unit(benchmark::kMicrosecond);
+    QTemporaryDir dossier;
+    const QString fichier = banc::copierBaseLivree(dossier);
+    banc::genererVisites(fichier, NombreVisites, NombrePatients, PremierJour, DernierJour);
+    dao::Database::setFichier(fichier);
+    banc::chaufferFichier(fichier.toStdString());
+
+    bo::RendezVous rdv;
+    rdv.CONFIG_OPTION_JOUR_SELECTION = Reference;
+    rdv.CONFIG_OPTION_SEMAINE_SELECTION_DEBUT = Reference;
+    rdv.CONFIG_OPTION_SEMAINE_SELECTION_FIN = Reference;
+    rdv.CONFIG_OPTION_MOIS_SELECTION = Reference;
+
+    const int n = int(std::size(Periodes));
+    std::vector<std::unique_ptr<Limite>> limites;
+    std::vector<std::vector<double>> tempsBo(n), tempsLimite(n);
+    std::vector<qsizetype> lignes(n);
+    for (int i = 0; i < n; ++i) {
+        limites.push_back(std::make_unique<Limite>(fichier, Periodes[i]));
+        // Both sides once before timing; the same rows on both.
+        lignes[i] = parBusinessObject(rdv, Periodes[i].periode);
+        if (qsizetype(limites[i]->lire().size()) != lignes[i]) {
+            std::fprintf(stderr, "%s: row counts differ\n", Periodes[i].nom);
+            return 1;
+        }
     }
-    benchmark::Initialize(&argc, argv);
-    banc::RapportRatios rapport("période", "bo (µs)", "préparée (µs)",
-                                {{"Jour", "ParBusinessObject/Jour", "PrepareeUneFois/Jour"},
-                                 {"Semaine", "ParBusinessObject/Semaine", "PrepareeUneFois/Semaine"},
-                                 {"Mois", "ParBusinessObject/Mois", "PrepareeUneFois/Mois"}});
-    benchmark::RunSpecifiedBenchmarks(&rapport);
-    benchmark::Shutdown();
+    for (int t = 0; t < tours; ++t) {
+        for (int i = 0; i < n; ++i) {
+            for (int k = 0; k < Periodes[i].appelsParTour; ++k) {
+                // Alternate which side goes first.
+                const bool boDabord = (t + k) % 2 == 0;
+                const auto unBo = [&] { tempsBo[i].push_back(chronometrer([&] { parBusinessObject(rdv, Periodes[i].periode); })); };
+                const auto uneLimite = [&] {
+                    tempsLimite[i].push_back(chronometrer([&] {
+                        const std::vector<Visite> l = limites[i]->lire();
+                        if (l.empty())
+                            std::abort();
+                    }));
+                };
+                if (boDabord) {
+                    unBo();
+                    uneLimite();
+                } else {
+                    uneLimite();
+                    unBo();
+                }
+            }
+        }
+    }
+    std::printf("%-10s %8s %16s %16s %8s %9s   (médianes, %d tours entrelacés)\n", "période", "lignes", "bo (µs)",
+                "limite (µs)", "ratio", "objectif", tours);
+    for (int i = 0; i < n; ++i) {
+        const double b = banc::mediane(tempsBo[i]), l = banc::mediane(tempsLimite[i]);
+        std::printf("%-10s %8lld %16.1f %16.1f %8.2f %9s\n", Periodes[i].nom, (long long)lignes[i], b, l, b / l,
+                    Periodes[i].objectif > 0 ? QByteArray::number(Periodes[i].objectif, 'f', 2).constData() : "-");
+    }
+    for (int i = 0; i < n; ++i) {
+        if (Periodes[i].objectif <= 0)
+            continue;
+        const double r = banc::mediane(tempsBo[i]) / banc::mediane(tempsLimite[i]);
+        std::printf("ratio periodes-%s %.2f objectif %.2f %s\n", Periodes[i].nom, r, Periodes[i].objectif,
+                    r <= Periodes[i].objectif ? "atteint" : "manqué");
+    }
     return 0;
 }

@@ -7,6 +7,8 @@
 #include "dao/ControleFichier.h"
 #include "dao/Database.h"
 #include "gui/AccesReseauLocal.h"
+#include "gui/EffetsPrecalcules.h"
+#include "gui/PremiereImage.h"
 #include "gui/ToucheRetour.h"
 #include "gui/TypesQml.h"
 #include "gui/Unites.h"
@@ -62,6 +64,8 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
     if (options.partage)
         platform::FeuilleDePartage::installer(options.partage);
     gui::enregistrerTypesQml();
+    m_engine->addImageProvider(QStringLiteral("halo"), new gui::FournisseurHalo);
+    m_engine->addImageProvider(QStringLiteral("ombre"), new gui::FournisseurOmbreInterieure);
     m_navigator = new gui::ViewNavigator(m_engine.get(), this);
     // The open view menu takes the back key after alerts (2000) and pickers (1000).
     m_toucheRetourMenu = gui::ToucheRetour::instance()->ajouter(500, [this] {
@@ -458,6 +462,21 @@ QQuickItem *KorvaneRizirira::afficherCacherSpinnerBitmap(bool afficher, gui::Vie
     return groupe;
 }
 
+bool KorvaneRizirira::lignesAffichees() const
+{
+    const gui::View *v = m_navigator ? m_navigator->activeView() : nullptr;
+    const QQuickItem *liste = v && v->item() ? v->item()->findChild<QQuickItem *>(QStringLiteral("listRendezVous")) : nullptr;
+    if (!liste || liste->property("count").toInt() <= 0)
+        return false;
+    const auto *contenu = liste->property("contentItem").value<QQuickItem *>();
+    if (!contenu)
+        return false;
+    for (const QQuickItem *ligne : contenu->childItems())
+        if (ligne->objectName() == QLatin1String("irListRendezVous") && ligne->isVisible() && ligne->height() > 0)
+            return true;
+    return false;
+}
+
 bool KorvaneRizirira::eventFilter(QObject *objet, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
@@ -500,6 +519,10 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     const bool demarree = application.demarrer();
     if (!demarree && !application.fenetre())
         return 1;
+
+    // KORVANE_BANC_IMAGE: tells the start-up benchmark when the first rows are on screen.
+    if (qEnvironmentVariableIsSet("KORVANE_BANC_IMAGE"))
+        gui::signalerPremiereImage(application.fenetre(), [&application] { return application.lignesAffichees(); });
 
     // --capture FILE.png [--capture-delay MS]: writes the window to a PNG and ends.
     const int iCap = args.indexOf(QStringLiteral("--capture"));

@@ -183,6 +183,8 @@ public:
     QString avisDemarrage() const { return m_avisDemarrage; }
     // The data file in use.
     QString fichierDonnees() const { return m_fichierDonnees; }
+    // True when the live screen's list shows at least one row.
+    bool lignesAffichees() const;
 
 signals:
     void icon_menuActionBarChanged();

@@ -100,9 +100,11 @@ Window {
         z: 50
         color: "#1F4E79"
         visible: app.splashVisible && !coucheAlertes.visible
+        // Drawn only while it shows, off the start's path.
         Image {
             anchors.fill: parent
-            source: "qrc:/images/splash.svg"
+            asynchronous: true
+            source: splash.visible ? "qrc:/images/splash.svg" : ""
             sourceSize: Qt.size(fenetre.width, fenetre.height)
             fillMode: Image.PreserveAspectFit
         }
@@ -256,63 +258,73 @@ Window {
         visible: alerte !== null
         readonly property QtObject alerte: app.alertes.alerteCourante
 
-        MouseArea {
+        // Made the first time an alert shows.
+        onAlerteChanged: if (alerte) chargeurAlertes.active = true
+        Component.onCompleted: if (alerte) chargeurAlertes.active = true
+        Loader {
+            id: chargeurAlertes
             anchors.fill: parent
-            onClicked: if (coucheAlertes.alerte) coucheAlertes.alerte.annuler()
-        }
-        Rectangle {
-            anchors.fill: parent
-            color: "black"
-            opacity: 0.45
-        }
-        Rectangle {
-            id: boiteAlerte
-            objectName: "boiteAlerte"
-            readonly property bool sombre: coucheAlertes.alerte ? coucheAlertes.alerte.sombre : false
-            width: Math.min(parent.width - 40, 400 * app.dp)
-            height: Math.min(colonneAlerte.implicitHeight + 40, parent.height - 40)
-            anchors.centerIn: parent
-            radius: 4
-            color: sombre ? "#282828" : "#FFFFFF"
-            MouseArea { anchors.fill: parent }
-            Column {
-                id: colonneAlerte
-                x: 20; y: 20
-                width: parent.width - 40
-                spacing: 16 * app.dp
-                Label {
-                    objectName: "titreAlerte"
-                    width: parent.width
-                    visible: text.length > 0
-                    text: coucheAlertes.alerte ? coucheAlertes.alerte.titre : ""
-                    font.pixelSize: 20 * app.dp
-                    font.bold: true
-                    textFormat: Text.PlainText
-                    color: boiteAlerte.sombre ? "#33B5E5" : "#0F5C8A"
-                    wrapMode: Text.WordWrap
+            active: false
+            sourceComponent: Item {
+                MouseArea {
+                    anchors.fill: parent
+                    onClicked: if (coucheAlertes.alerte) coucheAlertes.alerte.annuler()
                 }
-                Label {
-                    objectName: "messageAlerte"
-                    width: parent.width
-                    text: coucheAlertes.alerte ? coucheAlertes.alerte.message : ""
-                    textFormat: Text.PlainText
-                    wrapMode: Text.WordWrap
-                    font.pixelSize: 16 * app.dp
-                    color: boiteAlerte.sombre ? "#EEEEEE" : "#222222"
+                Rectangle {
+                    anchors.fill: parent
+                    color: "black"
+                    opacity: 0.45
                 }
-                Row {
-                    objectName: "boutonsAlerte"
-                    anchors.right: parent.right
-                    spacing: 8 * app.dp
-                    Repeater {
-                        model: coucheAlertes.alerte ? coucheAlertes.alerte.boutons : []
-                        delegate: Button {
-                            objectName: "boutonAlerte" + index
-                            text: modelData
+                Rectangle {
+                    id: boiteAlerte
+                    objectName: "boiteAlerte"
+                    readonly property bool sombre: coucheAlertes.alerte ? coucheAlertes.alerte.sombre : false
+                    width: Math.min(parent.width - 40, 400 * app.dp)
+                    height: Math.min(colonneAlerte.implicitHeight + 40, parent.height - 40)
+                    anchors.centerIn: parent
+                    radius: 4
+                    color: sombre ? "#282828" : "#FFFFFF"
+                    MouseArea { anchors.fill: parent }
+                    Column {
+                        id: colonneAlerte
+                        x: 20; y: 20
+                        width: parent.width - 40
+                        spacing: 16 * app.dp
+                        Label {
+                            objectName: "titreAlerte"
+                            width: parent.width
+                            visible: text.length > 0
+                            text: coucheAlertes.alerte ? coucheAlertes.alerte.titre : ""
+                            font.pixelSize: 20 * app.dp
+                            font.bold: true
+                            textFormat: Text.PlainText
+                            color: boiteAlerte.sombre ? "#33B5E5" : "#0F5C8A"
+                            wrapMode: Text.WordWrap
+                        }
+                        Label {
+                            objectName: "messageAlerte"
+                            width: parent.width
+                            text: coucheAlertes.alerte ? coucheAlertes.alerte.message : ""
+                            textFormat: Text.PlainText
+                            wrapMode: Text.WordWrap
                             font.pixelSize: 16 * app.dp
-                            implicitWidth: Math.max(64 * app.dp, implicitContentWidth + leftPadding + rightPadding)
-                            implicitHeight: Math.max(48 * app.dp, implicitContentHeight + topPadding + bottomPadding)
-                            onClicked: coucheAlertes.alerte.appuyer(index)
+                            color: boiteAlerte.sombre ? "#EEEEEE" : "#222222"
+                        }
+                        Row {
+                            objectName: "boutonsAlerte"
+                            anchors.right: parent.right
+                            spacing: 8 * app.dp
+                            Repeater {
+                                model: coucheAlertes.alerte ? coucheAlertes.alerte.boutons : []
+                                delegate: Button {
+                                    objectName: "boutonAlerte" + index
+                                    text: modelData
+                                    font.pixelSize: 16 * app.dp
+                                    implicitWidth: Math.max(64 * app.dp, implicitContentWidth + leftPadding + rightPadding)
+                                    implicitHeight: Math.max(48 * app.dp, implicitContentHeight + topPadding + bottomPadding)
+                                    onClicked: coucheAlertes.alerte.appuyer(index)
+                                }
+                            }
                         }
                     }
                 }

@@ -61,8 +61,16 @@ void TstFenetre::doubleTapSurLeMenu()
         QVERIFY(t.app().viewMenuOuvert());
         QQuickItem *item = t.controle(QStringLiteral("bouton_vmiContacts"));
         QVERIFY(item);
-        QTRY_VERIFY(item->width() > 0);
-        const QPoint centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        // The items are made as the menu opens: aim once it shows them in place.
+        auto *menu = t.fenetre()->findChild<QQuickItem *>(QStringLiteral("viewMenu"));
+        QPoint centre;
+        auto enPlace = [&] {
+            const QPoint c = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+            const bool stable = menu->isVisible() && menu->opacity() >= 1.0 && item->width() > 0 && c == centre;
+            centre = c;
+            return stable;
+        };
+        QTRY_VERIFY(enPlace());
         // Two taps inside the menu's closing fade.
         QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre);
         QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre, 30);

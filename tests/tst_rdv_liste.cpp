@@ -603,6 +603,11 @@ void TstRdvListe::basculeFait()
     QVERIFY(glow);
     QCOMPARE(glow->property("color").value<QColor>(), QColor(QStringLiteral("#CC3333")));
     QCOMPARE(glow->opacity(), 1.0);
+    // One image for every row, the toggle's size and the glow's reach on each side.
+    QCOMPARE(glow->property("status").toInt(), 1);
+    QCOMPARE(dans(l.at(1), "glowFait")->property("source"), glow->property("source"));
+    QCOMPARE(glow->width(), bascule->width() + 10);
+    QCOMPARE(glow->height(), bascule->height() + 10);
     QCOMPARE(ecritures(), 0);
 
     const QString sql = QStringLiteral("SELECT statutFait || '|' || dateHeure || '|' || "
@@ -663,10 +668,17 @@ void TstRdvListe::ouvertures()
         QCOMPARE(b->property("biseauDistance").toInt(), 10);
         QQuickItem *clair = b->findChild<QQuickItem *>(QStringLiteral("biseauClair"));
         QVERIFY(clair);
+        // Drawn from images made once, one per size.
+        QCOMPARE(clair->property("status").toInt(), 1);
+        QCOMPARE(b->findChild<QQuickItem *>(QStringLiteral("biseauSombre"))->property("status").toInt(), 1);
         QCOMPARE(clair->property("radius").toDouble(), 10.0);
         QCOMPARE(std::hypot(clair->property("horizontalOffset").toDouble(), clair->property("verticalOffset").toDouble()),
                  10.0);
     }
+    QCOMPARE(t().controle(QStringLiteral("btnRegrouperParJour"))->findChild<QQuickItem *>(QStringLiteral("biseauClair"))
+                 ->property("source"),
+             t().controle(QStringLiteral("btnRegrouperParMois"))->findChild<QQuickItem *>(QStringLiteral("biseauClair"))
+                 ->property("source"));
 
     // Add: the busy indicator over this screen, then the editor without data.
     bool indicateur = false;

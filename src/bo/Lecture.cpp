@@ -8,7 +8,11 @@ namespace bo::lecture {
 
 QString deuxChiffres(int n)
 {
-    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+    if (n >= 0 && n < 100) {
+        const QChar c[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+        return QString(c, 2);
+    }
+    return QString::number(n);
 }
 
 QDate jour(const QVariant &v)
@@ -29,7 +33,11 @@ QDate jour(const QVariant &v)
 
 TextesDate textesDate(const QVariant &v)
 {
-    const QDate d = jour(v);
+    return textesDate(jour(v));
+}
+
+TextesDate textesDate(const QDate &d)
+{
     if (!d.isValid())
         return {QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
     return {deuxChiffres(d.day()), deuxChiffres(d.month()), QString::number(d.year())};
@@ -44,7 +52,11 @@ QString texte(const QVariant &v)
 
 QString texteOuVide(const QVariant &v)
 {
-    const QString t = texte(v);
+    return texteOuVide(texte(v));
+}
+
+QString texteOuVide(const QString &t)
+{
     return t.isNull() ? QStringLiteral("") : t;
 }
 

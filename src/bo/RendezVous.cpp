@@ -37,50 +37,74 @@ const QString colonnesRendezVous = QStringLiteral(
     "statutFeuilleDeSoinsTransmise "
     "FROM RDVMEDICAUX WHERE dateHeure BETWEEN ");
 
-std::shared_ptr<dao::RendezVous> versRecord(const dao::Ligne &l)
+// Builds the records of the period queries; the columns are found once per statement.
+class ConstructeurRendezVous
 {
-    auto r = std::make_shared<dao::RendezVous>();
-    r->setId(lecture::nombreOuRien(l.value(QStringLiteral("id"))));
-    const QVariant dateHeure = l.value(QStringLiteral("dateHeure"));
-    const QDate jour = lecture::jour(dateHeure);
-    if (jour.isValid()) {
-        const QTime heure = dateHeure.typeId() == QMetaType::QDateTime
-            ? valeurs::heureLocale(dateHeure.toDateTime()).time()
-            : valeurs::lireDateHeure(dateHeure.toString()).time();
-        r->setDateHeureJour(lecture::deuxChiffres(jour.day()));
-        r->setDateHeureMois(lecture::deuxChiffres(jour.month()));
-        r->setDateHeureAnnee(QString::number(jour.year()));
-        r->setDateHeureHeures(lecture::deuxChiffres(heure.hour()));
-        r->setDateHeureMinutes(lecture::deuxChiffres(heure.minute()));
-    } else {
-        const QString vide = QStringLiteral("");
-        r->setDateHeureJour(vide);
-        r->setDateHeureMois(vide);
-        r->setDateHeureAnnee(vide);
-        r->setDateHeureHeures(vide);
-        r->setDateHeureMinutes(vide);
+public:
+    explicit ConstructeurRendezVous(const valeurs::Lecteur &l)
+        : id(l.colonne("id")), dateHeure(l.colonne("dateHeure")), idPatient(l.colonne("idPatient")),
+          prenomPatient(l.colonne("prenomPatient")), nomPatient(l.colonne("nomPatient")),
+          adresseCompletePatient(l.colonne("adresseCompletePatient")), statutFait(l.colonne("statutFait")),
+          description(l.colonne("description")), idTypePathologie(l.colonne("idTypePathologie")),
+          nomTypePathologie(l.colonne("nomTypePathologie")), idEtablissement(l.colonne("idEtablissement")),
+          nomEtablissement(l.colonne("nomEtablissement")), honorairesMontantLibre(l.colonne("honorairesMontantLibre")),
+          honorairesDateEncaissement(l.colonne("honorairesDateEncaissement")),
+          honorairesStatutPaye(l.colonne("honorairesStatutPaye")),
+          honorairesMoyenDePaiement(l.colonne("honorairesMoyenDePaiement")),
+          statutFeuilleDeSoinsTransmise(l.colonne("statutFeuilleDeSoinsTransmise"))
+    {
     }
-    r->setIdPatient(lecture::nombreOuRien(l.value(QStringLiteral("idPatient"))));
-    r->setPrenomPatient(lecture::texte(l.value(QStringLiteral("prenomPatient"))));
-    r->setNomPatient(lecture::texte(l.value(QStringLiteral("nomPatient"))));
-    r->setAdresseCompletePatient(lecture::texteOuVide(l.value(QStringLiteral("adresseCompletePatient"))));
-    r->setStatutFait(valeurs::booleen(l.value(QStringLiteral("statutFait"))));
-    r->setDescription(lecture::texte(l.value(QStringLiteral("description"))));
-    r->setIdTypePathologie(lecture::nombreOuRien(l.value(QStringLiteral("idTypePathologie"))));
-    r->setNomTypePathologie(lecture::texte(l.value(QStringLiteral("nomTypePathologie"))));
-    r->setIdEtablissement(lecture::texte(l.value(QStringLiteral("idEtablissement"))));
-    r->setNomEtablissement(lecture::texte(l.value(QStringLiteral("nomEtablissement"))));
-    r->setHonorairesMontantLibre(lecture::texteOuVide(l.value(QStringLiteral("honorairesMontantLibre"))));
-    const lecture::TextesDate encaissement = lecture::textesDate(l.value(QStringLiteral("honorairesDateEncaissement")));
-    r->setHonorDateEncaisJour(encaissement.jour);
-    r->setHonorDateEncaisMois(encaissement.mois);
-    r->setHonorDateEncaisAnnee(encaissement.annee);
-    r->setHonorairesStatutPaye(valeurs::booleen(l.value(QStringLiteral("honorairesStatutPaye"))));
-    r->setHonorairesMoyenDePaiement(lecture::nombreOuRien(l.value(QStringLiteral("honorairesMoyenDePaiement"))));
-    r->setStatutFeuilleDeSoinsTransmise(valeurs::booleen(l.value(QStringLiteral("statutFeuilleDeSoinsTransmise"))));
-    r->setLoaded(true);
-    return r;
-}
+
+    std::shared_ptr<dao::RendezVous> record(const valeurs::Lecteur &l) const
+    {
+        auto r = std::make_shared<dao::RendezVous>();
+        r->setId(l.valeur(id));
+        QDate jour;
+        QTime heure;
+        if (l.dateHeure(dateHeure, jour, heure)) {
+            r->setDateHeureJour(lecture::deuxChiffres(jour.day()));
+            r->setDateHeureMois(lecture::deuxChiffres(jour.month()));
+            r->setDateHeureAnnee(QString::number(jour.year()));
+            r->setDateHeureHeures(lecture::deuxChiffres(heure.hour()));
+            r->setDateHeureMinutes(lecture::deuxChiffres(heure.minute()));
+        } else {
+            const QString vide = QStringLiteral("");
+            r->setDateHeureJour(vide);
+            r->setDateHeureMois(vide);
+            r->setDateHeureAnnee(vide);
+            r->setDateHeureHeures(vide);
+            r->setDateHeureMinutes(vide);
+        }
+        r->setIdPatient(l.valeur(idPatient));
+        r->setPrenomPatient(l.texte(prenomPatient));
+        r->setNomPatient(l.texte(nomPatient));
+        r->setAdresseCompletePatient(lecture::texteOuVide(l.texte(adresseCompletePatient)));
+        r->setStatutFait(l.booleen(statutFait));
+        r->setDescription(l.texte(description));
+        r->setIdTypePathologie(l.valeur(idTypePathologie));
+        r->setNomTypePathologie(l.texte(nomTypePathologie));
+        r->setIdEtablissement(l.texte(idEtablissement));
+        r->setNomEtablissement(l.texte(nomEtablissement));
+        r->setHonorairesMontantLibre(lecture::texteOuVide(l.texte(honorairesMontantLibre)));
+        QDate encaissement;
+        QTime sansHeure;
+        const lecture::TextesDate e =
+            lecture::textesDate(l.dateHeure(honorairesDateEncaissement, encaissement, sansHeure) ? encaissement : QDate());
+        r->setHonorDateEncaisJour(e.jour);
+        r->setHonorDateEncaisMois(e.mois);
+        r->setHonorDateEncaisAnnee(e.annee);
+        r->setHonorairesStatutPaye(l.booleen(honorairesStatutPaye));
+        r->setHonorairesMoyenDePaiement(l.valeur(honorairesMoyenDePaiement));
+        r->setStatutFeuilleDeSoinsTransmise(l.booleen(statutFeuilleDeSoinsTransmise));
+        r->setLoaded(true);
+        return r;
+    }
+
+private:
+    const int id, dateHeure, idPatient, prenomPatient, nomPatient, adresseCompletePatient, statutFait, description,
+        idTypePathologie, nomTypePathologie, idEtablissement, nomEtablissement, honorairesMontantLibre,
+        honorairesDateEncaissement, honorairesStatutPaye, honorairesMoyenDePaiement, statutFeuilleDeSoinsTransmise;
+};
 
 dao::Parametres parametresEcriture(const QVariant &dateHeure, const QVariant &idPatient, const QVariant &statutFait,
                                    const QVariant &description, const QVariant &idTypePathologie,
@@ -145,9 +169,8 @@ QList<std::shared_ptr<dao::RendezVous>> RendezVous::periode(const QString &debut
     // that day is missed.
     const QDateTime debut(bornes.first.date(), QTime(0, 0));
     const dao::Parametres p{{debutParam, debut}, {finParam, bornes.second}};
-    const dao::ResultatSelection r =
-        dao::Database::Instance()->selectionDbMultiItems(texteRequetePeriode(debutParam, finParam) + ordre, p);
-    return lecture::records<dao::RendezVous>(r, versRecord);
+    return lecture::records<dao::RendezVous, ConstructeurRendezVous>(texteRequetePeriode(debutParam, finParam) + ordre,
+                                                                    p);
 }
 
 QList<std::shared_ptr<dao::RendezVous>> RendezVous::getRendezVousParJour(const QString &cle, const QString &suite,

@@ -260,26 +260,39 @@ qint64 Database::modificationDb(const QString &requeteSQL, const std::optional<P
     return n;
 }
 
-ResultatSelection Database::selectionDbMultiItems(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL)
+void Database::selectionDbParLigne(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL,
+                                   const std::function<void(const valeurs::Lecteur &)> &surLigne)
 {
     ouvrir();
     sqlite3_stmt *stmt = preparer(requeteSQL, parametresSQL);
-    ResultatSelection resultat;
-    QList<Ligne> lignes;
-    const int colonnes = sqlite3_column_count(stmt);
-    QStringList noms;
-    for (int c = 0; c < colonnes; ++c)
-        noms << QString::fromUtf8(sqlite3_column_name(stmt, c));
+    const valeurs::Lecteur lecteur(stmt);
     int rc;
-    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
-        Ligne ligne;
-        for (int c = 0; c < colonnes; ++c)
-            ligne.insert(noms[c], valeurs::lire(stmt, c));
-        lignes.append(ligne);
+    try {
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            surLigne(lecteur);
+    } catch (...) {
+        fermer();
+        throw;
     }
     if (rc != SQLITE_DONE)
         echec(rc);
     fermer();
+}
+
+ResultatSelection Database::selectionDbMultiItems(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL)
+{
+    ResultatSelection resultat;
+    QList<Ligne> lignes;
+    QStringList noms;
+    selectionDbParLigne(requeteSQL, parametresSQL, [&](const valeurs::Lecteur &lecteur) {
+        if (noms.isEmpty())
+            for (int c = 0; c < lecteur.nombreColonnes(); ++c)
+                noms << QString::fromUtf8(lecteur.nom(c));
+        Ligne ligne;
+        for (int c = 0; c < lecteur.nombreColonnes(); ++c)
+            ligne.insert(noms[c], lecteur.valeur(c));
+        lignes.append(ligne);
+    });
     if (!lignes.isEmpty())
         resultat.data = std::move(lignes);
     return resultat;

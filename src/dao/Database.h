@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -12,6 +13,10 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 namespace dao {
+
+namespace valeurs {
+class Lecteur;
+}
 
 // Named parameters: keys carry their "@" prefix, as written in the SQL text.
 using Parametres = QVariantMap;
@@ -55,6 +60,11 @@ public:
     qint64 insertionDb(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL = std::nullopt);
     qint64 modificationDb(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL = std::nullopt);
     ResultatSelection selectionDbMultiItems(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL = std::nullopt);
+    // The same SELECT, each row handed to `surLigne` as it is stepped, through
+    // one reader made once for the statement. The file is closed on return,
+    // and when `surLigne` throws.
+    void selectionDbParLigne(const QString &requeteSQL, const std::optional<Parametres> &parametresSQL,
+                             const std::function<void(const valeurs::Lecteur &)> &surLigne);
 
     // Runs the statements in one transaction on one opening of the file and
     // returns the count of rows changed by each; on an error everything is

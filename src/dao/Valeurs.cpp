@@ -12,16 +12,53 @@ QDateTime heureLocale(const QDateTime &dt)
     return dt.toLocalTime();
 }
 
+namespace {
+
+// Writes `n` on `largeur` digits, zero-padded, ending before `fin`.
+void chiffres(QChar *fin, int largeur, int n)
+{
+    for (int i = 1; i <= largeur; ++i) {
+        fin[-i] = QChar(u'0' + n % 10);
+        n /= 10;
+    }
+}
+
+// "yyyy-MM-dd HH:mm:ss.zzz" written field by field (Qt's format writer costs
+// microseconds a call); an invalid field or a year outside 0..9999 goes
+// through Qt's writer.
+QString texteChamps(const QDate &d, const QTime &t)
+{
+    if (!d.isValid() || !t.isValid() || d.year() < 0 || d.year() > 9999)
+        return d.toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ') + t.toString(QStringLiteral("HH:mm:ss.zzz"));
+    QString s(23, Qt::Uninitialized);
+    QChar *p = s.data();
+    chiffres(p + 4, 4, d.year());
+    p[4] = u'-';
+    chiffres(p + 7, 2, d.month());
+    p[7] = u'-';
+    chiffres(p + 10, 2, d.day());
+    p[10] = u' ';
+    chiffres(p + 13, 2, t.hour());
+    p[13] = u':';
+    chiffres(p + 16, 2, t.minute());
+    p[16] = u':';
+    chiffres(p + 19, 2, t.second());
+    p[19] = u'.';
+    chiffres(p + 23, 3, t.msec());
+    return s;
+}
+
+} // namespace
+
 QString texteDateHeure(const QDateTime &d)
 {
     const QDateTime dt = heureLocale(d);
-    return dt.date().toString(QStringLiteral("yyyy-MM-dd")) + QLatin1Char(' ')
-        + dt.time().toString(QStringLiteral("HH:mm:ss.zzz"));
+    return texteChamps(dt.date(), dt.time());
 }
 
 QString texteDate(const QDate &d)
 {
-    return d.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00.000");
+    return texteChamps(d, QTime(0, 0));
 }
 
 // The stored form "yyyy-MM-dd HH:mm:ss.zzz", read without Qt's format parser
@@ -124,25 +161,40 @@ int lier(sqlite3_stmt *stmt, int index, const QVariant &v)
     }
 }
 
-QVariant lire(sqlite3_stmt *stmt, int colonne)
+namespace {
+
+Lecteur::Genre genreDeclare(sqlite3_stmt *stmt, int colonne)
+{
+    const char *decl = sqlite3_column_decltype(stmt, colonne);
+    if (!decl)
+        return Lecteur::Genre::Autre;
+    const QByteArray declare = QByteArray(decl).toUpper();
+    if (declare == "DATETIME" || declare == "DATE")
+        return Lecteur::Genre::DateHeure;
+    if (declare == "BOOLEAN" || declare == "BOOL")
+        return Lecteur::Genre::Booleen;
+    return Lecteur::Genre::Autre;
+}
+
+QString texteColonne(sqlite3_stmt *stmt, int colonne)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, colonne)),
+                             sqlite3_column_bytes(stmt, colonne));
+}
+
+QVariant lireSelonGenre(sqlite3_stmt *stmt, int colonne, Lecteur::Genre genre)
 {
     const int type = sqlite3_column_type(stmt, colonne);
     if (type == SQLITE_NULL)
         return {};
-    const char *decl = sqlite3_column_decltype(stmt, colonne);
-    const QByteArray declare = decl ? QByteArray(decl).toUpper() : QByteArray();
-    if (declare == "DATETIME" || declare == "DATE") {
-        if (type == SQLITE_TEXT) {
-            const QString t = QString::fromUtf8(
-                reinterpret_cast<const char *>(sqlite3_column_text(stmt, colonne)),
-                sqlite3_column_bytes(stmt, colonne));
-            const QDateTime dt = lireDateHeure(t);
-            if (dt.date().isValid())
-                return dt;
-            return t;
-        }
+    if (genre == Lecteur::Genre::DateHeure && type == SQLITE_TEXT) {
+        const QString t = texteColonne(stmt, colonne);
+        const QDateTime dt = lireDateHeure(t);
+        if (dt.date().isValid())
+            return dt;
+        return t;
     }
-    if (declare == "BOOLEAN" || declare == "BOOL") {
+    if (genre == Lecteur::Genre::Booleen) {
         if (type == SQLITE_INTEGER)
             return sqlite3_column_int64(stmt, colonne) != 0;
         if (type == SQLITE_FLOAT)
@@ -161,9 +213,119 @@ QVariant lire(sqlite3_stmt *stmt, int colonne)
         return QByteArray(reinterpret_cast<const char *>(sqlite3_column_blob(stmt, colonne)),
                           sqlite3_column_bytes(stmt, colonne));
     default:
-        return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, colonne)),
-                                 sqlite3_column_bytes(stmt, colonne));
+        return texteColonne(stmt, colonne);
     }
+}
+
+// Digits of a fixed-width field; false on any other character.
+bool champ(const char *p, int longueur, int &n)
+{
+    n = 0;
+    for (int i = 0; i < longueur; ++i) {
+        if (p[i] < '0' || p[i] > '9')
+            return false;
+        n = n * 10 + (p[i] - '0');
+    }
+    return true;
+}
+
+// The stored form "yyyy-MM-dd HH:mm:ss.zzz" in UTF-8, split into its fields.
+bool champsFormeStockee(const char *t, int taille, QDate &jour, QTime &heure)
+{
+    if (taille != 23 || t[4] != '-' || t[7] != '-' || t[10] != ' ' || t[13] != ':' || t[16] != ':' || t[19] != '.')
+        return false;
+    int a, mo, j, h, mi, s, ms;
+    if (!champ(t, 4, a) || !champ(t + 5, 2, mo) || !champ(t + 8, 2, j) || !champ(t + 11, 2, h)
+        || !champ(t + 14, 2, mi) || !champ(t + 17, 2, s) || !champ(t + 20, 3, ms))
+        return false;
+    if (!QDate::isValid(a, mo, j) || !QTime::isValid(h, mi, s, ms))
+        return false;
+    jour = QDate(a, mo, j);
+    heure = QTime(h, mi, s, ms);
+    return true;
+}
+
+} // namespace
+
+QVariant lire(sqlite3_stmt *stmt, int colonne)
+{
+    return lireSelonGenre(stmt, colonne, genreDeclare(stmt, colonne));
+}
+
+Lecteur::Lecteur(sqlite3_stmt *stmt) : m_stmt(stmt)
+{
+    const int n = sqlite3_column_count(stmt);
+    m_genres.reserve(n);
+    m_noms.reserve(n);
+    for (int c = 0; c < n; ++c) {
+        m_genres.append(genreDeclare(stmt, c));
+        m_noms.append(QByteArray(sqlite3_column_name(stmt, c)));
+    }
+}
+
+int Lecteur::colonne(const char *nom) const
+{
+    for (int c = 0; c < m_noms.size(); ++c)
+        if (m_noms[c] == nom)
+            return c;
+    return -1;
+}
+
+QVariant Lecteur::valeur(int colonne) const
+{
+    if (colonne < 0)
+        return {};
+    return lireSelonGenre(m_stmt, colonne, m_genres[colonne]);
+}
+
+QString Lecteur::texte(int colonne) const
+{
+    if (colonne < 0)
+        return QString();
+    switch (sqlite3_column_type(m_stmt, colonne)) {
+    case SQLITE_NULL:
+        return QString();
+    case SQLITE_INTEGER:
+        if (m_genres[colonne] != Genre::Booleen)
+            return QString::number(sqlite3_column_int64(m_stmt, colonne));
+        break;
+    case SQLITE_TEXT:
+        if (m_genres[colonne] == Genre::Autre)
+            return texteColonne(m_stmt, colonne);
+        break;
+    default:
+        break;
+    }
+    return valeur(colonne).toString();
+}
+
+bool Lecteur::booleen(int colonne) const
+{
+    if (colonne < 0)
+        return false;
+    const int type = sqlite3_column_type(m_stmt, colonne);
+    if (type == SQLITE_NULL)
+        return false;
+    if (type == SQLITE_INTEGER)
+        return sqlite3_column_int64(m_stmt, colonne) != 0;
+    return valeurs::booleen(valeur(colonne));
+}
+
+bool Lecteur::dateHeure(int colonne, QDate &jour, QTime &heure) const
+{
+    // Only a text holds a date (a boolean column reads as a boolean).
+    if (colonne < 0 || sqlite3_column_type(m_stmt, colonne) != SQLITE_TEXT || m_genres[colonne] == Genre::Booleen)
+        return false;
+    const char *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, colonne));
+    const int taille = sqlite3_column_bytes(m_stmt, colonne);
+    if (champsFormeStockee(t, taille, jour, heure))
+        return true;
+    const QDateTime dt = lireDateHeure(QString::fromUtf8(t, taille));
+    if (!dt.date().isValid())
+        return false;
+    jour = dt.date();
+    heure = dt.time();
+    return true;
 }
 
 qint64 entierOuZero(const QVariant &v)

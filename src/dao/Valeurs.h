@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QVarLengthArray>
 #include <QVariant>
 
 struct sqlite3_stmt;
@@ -32,6 +34,37 @@ int lier(sqlite3_stmt *stmt, int index, const QVariant &valeur);
 // Reads one column of the current row, converted by its declared type:
 // DATETIME to a local QDateTime, BOOLEAN to bool, NULL to an invalid QVariant.
 QVariant lire(sqlite3_stmt *stmt, int colonne);
+
+// The current row of a statement, read column by column. The columns' names
+// and declared types are resolved once, when the reader is made; a column
+// index below 0 (a column the statement does not have) reads as absent.
+class Lecteur
+{
+public:
+    explicit Lecteur(sqlite3_stmt *stmt);
+
+    int nombreColonnes() const { return int(m_genres.size()); }
+    const QByteArray &nom(int colonne) const { return m_noms[colonne]; }
+    // Index of a column by its name or alias; -1 when there is none.
+    int colonne(const char *nom) const;
+
+    // The value as lire() gives it.
+    QVariant valeur(int colonne) const;
+    // NULL or absent gives a null text; any other value its text form.
+    QString texte(int colonne) const;
+    // As booleen(valeur(colonne)).
+    bool booleen(int colonne) const;
+    // Date and time fields of a date value (a text that reads as a date); false
+    // when there is none. A wall-clock time in a gap keeps its fields.
+    bool dateHeure(int colonne, QDate &jour, QTime &heure) const;
+
+    enum class Genre : unsigned char { Autre, DateHeure, Booleen };
+
+private:
+    sqlite3_stmt *m_stmt;
+    QVarLengthArray<Genre, 24> m_genres;
+    QVarLengthArray<QByteArray, 24> m_noms;
+};
 
 // Absent, empty or non-numeric values give 0; a numeric text is cut to its
 // whole part.

@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Layouts
-import Qt5Compat.GraphicalEffects
 import Korvane 1.0
 
 // A button wearing the view-choice button skin of the density class, with an
@@ -40,48 +39,40 @@ Button {
             id: fill
             objectName: "fill"
             anchors.fill: parent
-            visible: !control.biseaute
             opacity: control.skin.opacity
             radius: control.skin.styles.rayon
             border.color: control.skin.styles.couleurBordure
             gradient: parent.degrade
         }
-        // The bevel's source: the fill at full opacity (the effect carries the skin's).
-        Rectangle {
-            id: fondBiseau
-            anchors.fill: parent
-            visible: false
-            radius: fill.radius
-            border.color: fill.border.color
-            gradient: parent.degrade
-        }
-        // Light from the angle, shade on the opposite edges.
-        InnerShadow {
+        // The bevel, over the fill: light from the angle, shade on the opposite
+        // edges, two inner shadows drawn once per size and shared.
+        Image {
             id: biseauClair
             objectName: "biseauClair"
+            readonly property real radius: control.biseauBlurX
+            readonly property real horizontalOffset: control.biseauDistance * Math.cos(control.biseauAngle * Math.PI / 180)
+            readonly property real verticalOffset: control.biseauDistance * Math.sin(control.biseauAngle * Math.PI / 180)
+            readonly property color color: Qt.rgba(1, 1, 1, 0.75 * control.biseauStrength)
             anchors.fill: parent
-            source: fondBiseau
-            visible: false
-            cached: true
-            radius: control.biseauBlurX
-            samples: 2 * radius + 1
-            horizontalOffset: control.biseauDistance * Math.cos(control.biseauAngle * Math.PI / 180)
-            verticalOffset: control.biseauDistance * Math.sin(control.biseauAngle * Math.PI / 180)
-            color: Qt.rgba(1, 1, 1, 0.75 * control.biseauStrength)
-        }
-        InnerShadow {
-            id: biseauSombre
-            objectName: "biseauSombre"
-            anchors.fill: parent
-            source: biseauClair
             visible: control.biseaute
             opacity: control.skin.opacity
-            cached: true
-            radius: control.biseauBlurY
-            samples: 2 * radius + 1
-            horizontalOffset: -biseauClair.horizontalOffset
-            verticalOffset: -biseauClair.verticalOffset
-            color: Qt.rgba(0, 0, 0, 0.35 * control.biseauStrength)
+            source: visible && width > 0 && height > 0
+                    ? "image://ombre/" + Math.round(width) + "x" + Math.round(height) + "/" + fill.radius + "/" + radius
+                      + "/" + horizontalOffset + "/" + verticalOffset + "/" + color.toString().substring(1) : ""
+        }
+        Image {
+            id: biseauSombre
+            objectName: "biseauSombre"
+            readonly property real radius: control.biseauBlurY
+            readonly property real horizontalOffset: -biseauClair.horizontalOffset
+            readonly property real verticalOffset: -biseauClair.verticalOffset
+            readonly property color color: Qt.rgba(0, 0, 0, 0.35 * control.biseauStrength)
+            anchors.fill: parent
+            visible: control.biseaute
+            opacity: control.skin.opacity
+            source: visible && width > 0 && height > 0
+                    ? "image://ombre/" + Math.round(width) + "x" + Math.round(height) + "/" + fill.radius + "/" + radius
+                      + "/" + horizontalOffset + "/" + verticalOffset + "/" + color.toString().substring(1) : ""
         }
     }
     contentItem: Text {

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import Qt5Compat.GraphicalEffects
 
 // One row of the appointment list, both sets: the summary and the done toggle.
 Item {
@@ -34,17 +33,17 @@ Item {
         }
     }
 
-    Glow {
+    // The toggle's glow: one image drawn once and shared by every row.
+    Image {
+        id: glowFait
         objectName: "glowFait"
-        anchors.fill: tgbtFait
-        source: tgbtFait
-        color: irListRendezVous.ligne ? irListRendezVous.ligne.glowCouleur : "#CC3333"
+        property color color: irListRendezVous.ligne ? irListRendezVous.ligne.glowCouleur : "#CC3333"
+        property int radius: irListRendezVous.ligne ? irListRendezVous.ligne.glowBlurY : 5
+        property real spread: 0.3
+        anchors.centerIn: tgbtFait
         opacity: irListRendezVous.ligne ? irListRendezVous.ligne.glowAlpha : 1
-        radius: irListRendezVous.ligne ? irListRendezVous.ligne.glowBlurY : 5
-        samples: 2 * radius + 1
-        spread: 0.3
-        transparentBorder: true
-        cached: true
+        source: "image://halo/" + tgbtFait.width + "x" + tgbtFait.height + "/" + tgbtFait.background.radius + "/" + radius + "/" + spread
+                + "/" + color.toString().substring(1)
     }
 
     Button {

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Whole processes for the benchmarks: started with posix_spawn, timed from
+// just before the spawn to a line on their standard output.
+namespace banc {
+
+class Processus
+{
+public:
+    // `env` entries ("NOM=valeur") are added to (or replace) the current environment.
+    Processus(const std::vector<std::string> &args, const std::vector<std::string> &env);
+    ~Processus();
+    Processus(const Processus &) = delete;
+    Processus &operator=(const Processus &) = delete;
+
+    bool demarre() const { return m_pid > 0; }
+    int pid() const { return m_pid; }
+    // Milliseconds from the spawn to the first line that starts with `ligne`;
+    // a negative value when the process ended or `delaiMs` went by first.
+    double attendreLigne(const std::string &ligne, int delaiMs);
+    // Ends the process (SIGKILL) and reaps it.
+    void terminer();
+
+private:
+    int m_pid = -1;
+    int m_sortie = -1;
+    long long m_debutNs = 0;
+    std::string m_tampon;
+};
+
+struct Memoire
+{
+    long rssKio = -1;
+    long pssKio = -1;
+};
+// Rss and Pss of a live process, from /proc/PID/smaps_rollup.
+Memoire memoire(int pid);
+
+// Reads the whole file once, so that the system's page cache holds it.
+void chaufferFichier(const std::string &chemin);
+
+// The median of the values (0 when empty).
+double mediane(std::vector<double> v);
+
+
+} // namespace banc

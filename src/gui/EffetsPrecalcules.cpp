@@ -1,0 +1,192 @@
+#include "gui/EffetsPrecalcules.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace gui {
+
+namespace {
+
+// Coverage (0 to 1) of a rounded rectangle in a w x h grid, row by row.
+std::vector<double> silhouette(int w, int h, const QRectF &rectangle, qreal rayonCoins)
+{
+    QImage masque(w, h, QImage::Format_Alpha8);
+    masque.fill(0);
+    {
+        QPainter p(&masque);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        p.drawRoundedRect(rectangle, rayonCoins, rayonCoins);
+    }
+    std::vector<double> v(size_t(w * h));
+    for (int y = 0; y < h; ++y) {
+        const uchar *ligne = masque.constScanLine(y);
+        for (int x = 0; x < w; ++x)
+            v[size_t(y * w + x)] = ligne[x] / 255.0;
+    }
+    return v;
+}
+
+// One pass of the blur along x or y: 2 x rayon samples at half-pixel offsets,
+// each read halfway between two pixels, weighted by a Gaussian of deviation
+// (rayon + 1) / 3.3333; past the borders the border pixel repeats. The
+// half-pixel reads fold into 2 x rayon + 1 whole-pixel weights.
+std::vector<double> passeFlou(const std::vector<double> &v, int w, int h, int rayon, bool enX)
+{
+    const double deviation = std::max(0.1, (rayon + 1) / 3.3333);
+    std::vector<double> g(size_t(2 * rayon));
+    double somme = 0;
+    for (int i = 0; i < 2 * rayon; ++i) {
+        const double d = -rayon + 0.5 + i;
+        g[size_t(i)] = std::exp(-(d * d) / (2 * deviation * deviation));
+        somme += g[size_t(i)];
+    }
+    // Sample i reads pixels i - rayon and i - rayon + 1 at one half each.
+    std::vector<double> k(size_t(2 * rayon + 1), 0.0);
+    for (int i = 0; i < 2 * rayon; ++i) {
+        k[size_t(i)] += 0.5 * g[size_t(i)] / somme;
+        k[size_t(i + 1)] += 0.5 * g[size_t(i)] / somme;
+    }
+    const int n = enX ? w : h, lignes = enX ? h : w;
+    const size_t pas = enX ? 1 : size_t(w), pasLigne = enX ? size_t(w) : 1;
+    std::vector<double> r(v.size());
+    for (int l = 0; l < lignes; ++l) {
+        const double *src = v.data() + size_t(l) * pasLigne;
+        double *dst = r.data() + size_t(l) * pasLigne;
+        for (int i = 0; i < n; ++i) {
+            double s = 0;
+            if (i - rayon >= 0 && i + rayon < n) {
+                const double *p = src + size_t(i - rayon) * pas;
+                for (int j = 0; j <= 2 * rayon; ++j, p += pas)
+                    s += k[size_t(j)] * *p;
+            } else {
+                for (int j = 0; j <= 2 * rayon; ++j)
+                    s += k[size_t(j)] * src[size_t(std::clamp(i - rayon + j, 0, n - 1)) * pas];
+            }
+            dst[size_t(i) * pas] = s;
+        }
+    }
+    return r;
+}
+
+} // namespace
+
+QImage imageOmbreInterieure(QSize taille, qreal rayonCoins, int rayon, QPointF decalage, const QColor &couleur)
+{
+    rayon = qBound(0, rayon, 16);
+    if (taille.isEmpty() || taille.width() > 4096 || taille.height() > 4096)
+        return {};
+    const int w = taille.width(), h = taille.height();
+    const std::vector<double> forme = silhouette(w, h, QRectF(0, 0, w, h), rayonCoins);
+    // The shadow falls where the moved shape does not reach, and wherever the
+    // moved point leaves the rectangle.
+    std::vector<double> ombre = silhouette(w, h, QRectF(decalage.x(), decalage.y(), w, h), rayonCoins);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double px = x + 0.5 - decalage.x(), py = y + 0.5 - decalage.y();
+            double &v = ombre[size_t(y * w + x)];
+            v = (px < 0 || py < 0 || px > w || py > h) ? couleur.alphaF() : couleur.alphaF() * (1.0 - v);
+        }
+    if (rayon > 0)
+        ombre = passeFlou(passeFlou(ombre, w, h, rayon, true), w, h, rayon, false);
+    // Over the fill: the colour (its alpha carried in its components) as far as
+    // the blurred shadow goes, inside the shape only.
+    const double a = couleur.alphaF();
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double t = std::clamp(ombre[size_t(y * w + x)], 0.0, 1.0) * forme[size_t(y * w + x)];
+            ligne[x] = qRgba(int(std::lround(couleur.red() * a * t)), int(std::lround(couleur.green() * a * t)),
+                             int(std::lround(couleur.blue() * a * t)), int(std::lround(255 * t)));
+        }
+    }
+    return image;
+}
+
+QImage imageHalo(QSize rectangle, qreal rayonCoins, int rayon, qreal etalement, const QColor &couleur)
+{
+    rayon = qBound(0, rayon, 64);
+    if (rectangle.isEmpty() || rectangle.width() > 4096 || rectangle.height() > 4096)
+        return {};
+    const int w = rectangle.width() + 2 * rayon;
+    const int h = rectangle.height() + 2 * rayon;
+
+    std::vector<double> a = silhouette(w, h, QRectF(rayon, rayon, rectangle.width(), rectangle.height()), rayonCoins);
+    if (rayon > 0)
+        a = passeFlou(passeFlou(a, w, h, rayon, true), w, h, rayon, false);
+
+    // Spread: the alpha reaches 1 sooner.
+    const double seuil = std::max(0.0, std::min(0.98, 1.0 - etalement * 0.98));
+    QImage halo(w, h, QImage::Format_ARGB32_Premultiplied);
+    const QRgb c = couleur.rgba();
+    for (int y = 0; y < h; ++y) {
+        auto *ligne = reinterpret_cast<QRgb *>(halo.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const double v = a[size_t(y * w + x)];
+            const double t = (seuil > 0 ? std::clamp(v / seuil, 0.0, 1.0) : (v > 0 ? 1.0 : 0.0)) * qAlpha(c) / 255.0;
+            ligne[x] = qRgba(int(std::lround(qRed(c) * t)), int(std::lround(qGreen(c) * t)),
+                             int(std::lround(qBlue(c) * t)), int(std::lround(255 * t)));
+        }
+    }
+    return halo;
+}
+
+namespace {
+
+// "LxH/.../RRGGBB": the size first, the colour last, `n` parts in all; false
+// when the id is not of that form.
+struct Identifiant
+{
+    QStringList parties;
+    QSize taille;
+    QColor couleur;
+    bool lire(const QString &id, int n)
+    {
+        parties = id.split(QLatin1Char('/'));
+        if (parties.size() != n)
+            return false;
+        const QStringList dim = parties.first().split(QLatin1Char('x'));
+        couleur = QColor(QLatin1Char('#') + parties.last());
+        if (dim.size() != 2 || !couleur.isValid())
+            return false;
+        taille = QSize(dim[0].toInt(), dim[1].toInt());
+        return true;
+    }
+};
+
+QImage rendre(const QImage &image, QSize *taille)
+{
+    if (taille)
+        *taille = image.size();
+    return image;
+}
+
+} // namespace
+
+QImage FournisseurHalo::requestImage(const QString &id, QSize *taille, const QSize &)
+{
+    Identifiant i;
+    if (!i.lire(id, 5))
+        return rendre({}, taille);
+    const QStringList &p = i.parties;
+    return rendre(imageHalo(i.taille, p[1].toDouble(), p[2].toInt(), p[3].toDouble(), i.couleur), taille);
+}
+
+QImage FournisseurOmbreInterieure::requestImage(const QString &id, QSize *taille, const QSize &)
+{
+    Identifiant i;
+    if (!i.lire(id, 6))
+        return rendre({}, taille);
+    const QStringList &p = i.parties;
+    return rendre(imageOmbreInterieure(i.taille, p[1].toDouble(), p[2].toInt(), QPointF(p[3].toDouble(), p[4].toDouble()),
+                                       i.couleur),
+                  taille);
+}
+
+} // namespace gui
