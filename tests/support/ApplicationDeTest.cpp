@@ -77,6 +77,8 @@ void ApplicationDeTest::enVue(QQuickItem *item)
     if (!scroller || !item || !scroller->isAncestorOf(item))
         return;
     auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
+    if (!contenu)
+        return;
     const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
     const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
     scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));

@@ -10,16 +10,7 @@
 
 void Doigt::enVue(QQuickItem *item) const
 {
-    QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
-    if (!scroller || !item || !scroller->isAncestorOf(item))
-        return;
-    auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
-    if (!contenu)
-        return;
-    const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
-    const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
-    scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
-    QCoreApplication::processEvents();
+    m_app.enVue(item);
 }
 
 void Doigt::taper(const QString &id) const
