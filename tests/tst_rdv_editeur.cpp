@@ -412,9 +412,7 @@ void TstRdvEditeur::pickersDuRecord()
 
 void TstRdvEditeur::toggles_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
+    donneesTelephoneTablette();
 }
 
 void TstRdvEditeur::toggles()
@@ -925,9 +923,7 @@ void TstRdvEditeur::retourSurEditeurCouvert()
 
 void TstRdvEditeur::route_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
+    donneesTelephoneTablette();
 }
 
 // From the list: add a visit, see it, open it from its row, change it, delete it.

@@ -239,9 +239,7 @@ void TstReglages::avancer(double ms)
 
 void TstReglages::route_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
+    donneesTelephoneTablette();
 }
 
 void TstReglages::route()

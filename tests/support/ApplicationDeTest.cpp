@@ -103,3 +103,10 @@ QQuickItem *ApplicationDeTest::ouvrirPicker(QQuickItem *picker, int index)
     });
     return ligne;
 }
+
+void donneesTelephoneTablette()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::newRow("téléphone") << false;
+    QTest::newRow("tablette") << true;
+}

@@ -63,12 +63,12 @@ void Doigt::choisir(const QString &pickerId, const QString &label) const
     QTRY_VERIFY(!p->isOpen());
 }
 
-QList<platform::Alerte *> Doigt::alertes() const
+QList<platform::Alerte *> Doigt::alertes()
 {
     return platform::AlerteNative::instance()->alertesOuvertes();
 }
 
-platform::Alerte *Doigt::seuleAlerte() const
+platform::Alerte *Doigt::seuleAlerte()
 {
     [&] { QTRY_COMPARE(alertes().size(), 1); }();
     return alertes().value(0);
