@@ -94,14 +94,16 @@ QQuickItem *ApplicationDeTest::ouvrirPicker(QQuickItem *picker, int index)
     taper(p->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
     if (!QTest::qWaitFor([&] { return p->isOpen(); }))
         return nullptr;
-    QQuickItem *liste = p->derniereListe()->selectListDisplay();
+    QQuickItem *liste = p->derniereListe() ? p->derniereListe()->selectListDisplay() : nullptr;
+    if (!liste)
+        return nullptr;
     QMetaObject::invokeMethod(liste, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
     QQuickItem *ligne = nullptr;
-    QTest::qWaitFor([&] {
+    const bool enPlace = QTest::qWaitFor([&] {
         QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, index));
         return ligne && ligne->height() > 0 && liste->height() > 0;
     });
-    return ligne;
+    return enPlace ? ligne : nullptr;
 }
 
 void donneesTelephoneTablette()

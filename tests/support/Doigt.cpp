@@ -42,23 +42,14 @@ void Doigt::choisir(const QString &pickerId, const QString &label) const
 {
     auto *p = qobject_cast<gui::MultiSelectComponent *>(ctl(pickerId));
     QVERIFY2(p, qPrintable(pickerId));
-    enVue(p);
-    m_app.taper(p->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
-    QTRY_VERIFY(p->isOpen());
-    QQuickItem *liste = p->derniereListe()->selectListDisplay();
-    QVERIFY(liste);
     int index = -1;
     for (int i = 0; i < p->dataProvider()->count(); ++i)
         if (p->dataProvider()->at(i)->label() == label)
             index = i;
     QVERIFY2(index >= 0, qPrintable(label));
-    QMetaObject::invokeMethod(liste, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
-    QQuickItem *ligne = nullptr;
-    auto ligneEnPlace = [&] {
-        QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, index));
-        return ligne && ligne->height() > 0 && liste->height() > 0;
-    };
-    QTRY_VERIFY(ligneEnPlace());
+    QQuickItem *ligne = m_app.ouvrirPicker(p, index);
+    QVERIFY(p->isOpen());
+    QVERIFY2(ligne, qPrintable(label));
     m_app.taper(ligne);
     QTRY_VERIFY(!p->isOpen());
 }
