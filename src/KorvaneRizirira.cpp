@@ -41,6 +41,24 @@
 
 namespace {
 KorvaneRizirira *g_application = nullptr;
+
+// A facility given in the options stands in for the default one while the application lives.
+template <class Facilite>
+void installerOption(Facilite *option)
+{
+    if (option)
+        Facilite::installer(option);
+}
+
+// The application owns the facilities of its options.
+template <class Facilite>
+void retirerOption(Facilite *option)
+{
+    if (option) {
+        Facilite::installer(nullptr);
+        delete option;
+    }
+}
 }
 
 KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
@@ -53,16 +71,11 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
     m_engine->setNetworkAccessManagerFactory(m_accesReseau.get());
     g_application = this;
     platform::Appareil::installer(m_appareil);
-    if (options.alertes)
-        platform::AlerteNative::installer(options.alertes);
-    if (options.publicite)
-        platform::ExtensionPublicite::installer(options.publicite);
-    if (options.ouvreur)
-        platform::OuvreurAdresses::installer(options.ouvreur);
-    if (options.repertoire)
-        platform::RepertoireContacts::installer(options.repertoire);
-    if (options.partage)
-        platform::FeuilleDePartage::installer(options.partage);
+    installerOption(options.alertes);
+    installerOption(options.publicite);
+    installerOption(options.ouvreur);
+    installerOption(options.repertoire);
+    installerOption(options.partage);
     gui::enregistrerTypesQml();
     m_engine->addImageProvider(QStringLiteral("halo"), new gui::FournisseurHalo);
     m_engine->addImageProvider(QStringLiteral("ombre"), new gui::FournisseurOmbreInterieure);
@@ -88,30 +101,12 @@ KorvaneRizirira::~KorvaneRizirira()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete myAdMob;
     myAdMob = nullptr;
-    if (m_options.alertes) {
-        platform::AlerteNative::installer(nullptr);
-        delete m_options.alertes;
-    }
-    if (m_options.publicite) {
-        platform::ExtensionPublicite::installer(nullptr);
-        delete m_options.publicite;
-    }
-    if (m_options.ouvreur) {
-        platform::OuvreurAdresses::installer(nullptr);
-        delete m_options.ouvreur;
-    }
-    if (m_options.repertoire) {
-        platform::RepertoireContacts::installer(nullptr);
-        delete m_options.repertoire;
-    }
-    if (m_options.partage) {
-        platform::FeuilleDePartage::installer(nullptr);
-        delete m_options.partage;
-    }
-    if (m_options.appareil) {
-        platform::Appareil::installer(nullptr);
-        delete m_options.appareil;
-    }
+    retirerOption(m_options.alertes);
+    retirerOption(m_options.publicite);
+    retirerOption(m_options.ouvreur);
+    retirerOption(m_options.repertoire);
+    retirerOption(m_options.partage);
+    retirerOption(m_options.appareil);
     if (g_application == this)
         g_application = nullptr;
 }

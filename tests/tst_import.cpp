@@ -2,6 +2,7 @@
 // and its rows, the launch with its poll, on both sets.
 #include "ApplicationDeTest.h"
 #include "BaseDeTest.h"
+#include "Doigt.h"
 #include "bo/ContactsDuRepertoire.h"
 #include "dao/DatabaseError.h"
 #include "gui/Horloge.h"
@@ -96,18 +97,13 @@ ContactSelectionne choix(const QString &nom, qint64 recordId, const QString &ema
     return ContactSelectionne::depuis(c, email);
 }
 
-QList<platform::Alerte *> alertes()
-{
-    return platform::AlerteNative::instance()->alertesOuvertes();
-}
-
 } // namespace
 
 class TstImport : public QObject
 {
     Q_OBJECT
 private slots:
-    void init() { QVERIFY(alertes().isEmpty()); }
+    void init() { QVERIFY(Doigt::alertes().isEmpty()); }
 
     // Engine.
     void quaranteContactsDonnentLesTrenteCinqPremiers();
@@ -148,7 +144,7 @@ private:
     // Starts the copy from the first screen and moves to the selection screen.
     void ouvrirSelection(ApplicationDeTest &a, Appareil &ap);
     QQuickItem *ligne(ApplicationDeTest &a, const QString &nom);
-    platform::Alerte *seuleAlerte();
+    platform::Alerte *seuleAlerte() { return Doigt::seuleAlerte(); }
     void fermer(ApplicationDeTest &a, platform::Alerte *alerte);
 };
 
@@ -432,17 +428,11 @@ void TstImport::donneesDesEnsembles()
     QTest::newRow("tablet 160 dpi") << QSize(1280, 800) << 160;
 }
 
-platform::Alerte *TstImport::seuleAlerte()
-{
-    [&] { QTRY_COMPARE(alertes().size(), 1); }();
-    return alertes().value(0);
-}
-
 void TstImport::fermer(ApplicationDeTest &a, platform::Alerte *alerte)
 {
     QPointer<platform::Alerte> p(alerte);
     a.taper(QStringLiteral("boutonAlerte0"));
-    QTRY_VERIFY(!p || !alertes().contains(p.data()));
+    QTRY_VERIFY(!p || !Doigt::alertes().contains(p.data()));
 }
 
 views::Contacts::PatientsView *TstImport::ouvrirPatients(ApplicationDeTest &a)
@@ -548,7 +538,7 @@ void TstImport::routeImport()
                                                : "views::Contacts::ContactsDuRepertoireView");
     QCOMPARE(selection->dataObjet()->property("typeContact"), QVariant(0));
     QCOMPARE(selection->title(), QStringLiteral("Copier depuis le répertoire"));
-    QVERIFY(alertes().isEmpty());
+    QVERIFY(Doigt::alertes().isEmpty());
 
     capturer(a, QStringLiteral("selection"));
     // Tick two contacts, the second with its second e-mail address.

@@ -69,7 +69,7 @@ private slots:
 
     void markup_data();
     void markup();
-    void listeParNom_data() { ensembles(); }
+    void listeParNom_data() { donneesTelephoneTablette(); }
     void listeParNom();
 
     void ajoutEtatInitial_data();
@@ -77,7 +77,7 @@ private slots:
     void sauvegardeIntacte();
     void validation_data();
     void validation();
-    void allerRetourAjout_data() { ensembles(); }
+    void allerRetourAjout_data() { donneesTelephoneTablette(); }
     void allerRetourAjout();
     void allerRetourModification();
     void ouvertureDesChamps();
@@ -96,17 +96,16 @@ private slots:
     void adressesRemises();
     void rechargement_data();
     void rechargement();
-    void supprimepuisRetour_data() { ensembles(); }
+    void supprimepuisRetour_data() { donneesTelephoneTablette(); }
     void supprimepuisRetour();
 
-    void route_data() { ensembles(); }
+    void route_data() { donneesTelephoneTablette(); }
     void route();
 
     void captures_data();
     void captures();
 
 private:
-    void ensembles();
     void demarrer(bool tablette, const QString &fixtures = QString());
     gui::View *active() const { return m_banc->active(); }
     Editeur *ouvrirEditeur(std::shared_ptr<dao::Patient> record = {});
@@ -131,13 +130,6 @@ void TstPatients::cleanup()
 {
     m_banc.reset();
     views::Contacts::EditeurContact::aujourdhui = [] { return QDate::currentDate(); };
-}
-
-void TstPatients::ensembles()
-{
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
 }
 
 void TstPatients::demarrer(bool tablette, const QString &fixtures)

@@ -1,4 +1,6 @@
 #include "ApplicationDeTest.h"
+#include "BancContacts.h"
+#include "Doigt.h"
 #include "HeuresSautees.h"
 #include "Roues.h"
 
@@ -21,7 +23,6 @@
 #include "views_tablettes/RendezVousView.h"
 
 #include <QFont>
-#include <cmath>
 #include <QKeyEvent>
 #include <QQuickItem>
 #include <QtTest>
@@ -109,20 +110,21 @@ private:
     std::shared_ptr<dao::RendezVous> lireRdv(qint64 id);
     qint64 stocker(const QString &valeurs);
 
-    QQuickItem *ctl(const QString &id) const;
+    Doigt &doigt() const { return m_banc->doigt(); }
+    QQuickItem *ctl(const QString &id) const { return doigt().ctl(id); }
     gui::MultiSelectComponent *picker(const QString &id) const;
     gui::DateSpinner *spinner(const QString &id) const;
-    void enVue(QQuickItem *item);
-    void taper(const QString &id);
-    void choisir(const QString &pickerId, const QString &label);
-    void saisir(const QString &champ, const QString &texte);
-    QList<platform::Alerte *> alertes() const;
-    platform::Alerte *seuleAlerte();
-    void repondre(int bouton);
+    void enVue(QQuickItem *item) { doigt().enVue(item); }
+    void taper(const QString &id) { doigt().taper(id); }
+    void choisir(const QString &pickerId, const QString &label) { doigt().choisir(pickerId, label); }
+    void saisir(const QString &champ, const QString &texte) { doigt().saisir(champ, texte); }
+    QList<platform::Alerte *> alertes() const { return doigt().alertes(); }
+    platform::Alerte *seuleAlerte() { return doigt().seuleAlerte(); }
+    void repondre(int bouton) { doigt().repondre(bouton); }
     QQuickItem *roue(const QString &spinnerId, const QString &nom);
     void gestesSurLesRoues(const QString &gestes);
 
-    std::unique_ptr<ApplicationDeTest> m_app;
+    std::unique_ptr<BancContacts> m_banc;
     bool m_tablette = false;
 };
 
@@ -133,28 +135,22 @@ void TstRdvEditeur::init()
 
 void TstRdvEditeur::cleanup()
 {
-    m_app.reset();
+    m_banc.reset();
     Editeur::maintenant = [] { return QDateTime::currentDateTime(); };
 }
 
 void TstRdvEditeur::demarrer(bool tablette, const QString &fixtures)
 {
     m_tablette = tablette;
-    m_app = std::make_unique<ApplicationDeTest>(tablette ? QSize(1280, 800) : QSize(480, 800), 240,
-                                                QStringLiteral("TestOS"), false);
-    if (!fixtures.isEmpty())
-        m_app->base().executer(fixtures);
-    QVERIFY(m_app->app().demarrer());
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->fenetre()));
-    m_app->fenetre()->requestActivate();
-    QVERIFY(QTest::qWaitForWindowActive(m_app->fenetre()));
+    m_banc.reset();
+    m_banc = std::make_unique<BancContacts>(tablette, fixtures);
 }
 
 Editeur *TstRdvEditeur::ouvrir(std::shared_ptr<dao::RendezVous> record)
 {
     const gui::ViewClass &c = m_tablette ? views_tablettes::RendezVousAjouterModifierView::classeVue()
                                          : views::RendezVousAjouterModifierView::classeVue();
-    m_app->app().navigator()->pushView(c, record);
+    m_banc->app().app().navigator()->pushView(c, record);
     QCoreApplication::processEvents();
     Editeur *e = editeur();
     if (e && e->item())
@@ -164,13 +160,13 @@ Editeur *TstRdvEditeur::ouvrir(std::shared_ptr<dao::RendezVous> record)
 
 Editeur *TstRdvEditeur::editeur() const
 {
-    return qobject_cast<Editeur *>(m_app->app().navigator()->activeView());
+    return qobject_cast<Editeur *>(m_banc->app().app().navigator()->activeView());
 }
 
 // The record of a stored visit, as the list reads it.
 std::shared_ptr<dao::RendezVous> TstRdvEditeur::lireRdv(qint64 id)
 {
-    const QDateTime jour = dao::valeurs::lireDateHeure(colonne(m_app->base(), QStringLiteral("dateHeure"), id));
+    const QDateTime jour = dao::valeurs::lireDateHeure(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id));
     bo::RendezVous metier;
     metier.CONFIG_OPTION_JOUR_SELECTION = jour;
     for (const auto &r : metier.getRendezVousParJour())
@@ -182,16 +178,11 @@ std::shared_ptr<dao::RendezVous> TstRdvEditeur::lireRdv(qint64 id)
 // Inserts one visit: the columns from dateHeure to statutFeuilleDeSoinsTransmise.
 qint64 TstRdvEditeur::stocker(const QString &valeurs)
 {
-    m_app->base().executer(QStringLiteral(
+    m_banc->app().base().executer(QStringLiteral(
         "INSERT INTO RDVMEDICAUX (dateHeure, idPatient, statutFait, description, idTypePathologie, "
         "idEtablissement, honorairesMontantLibre, honorairesDateEncaissement, honorairesStatutPaye, "
         "honorairesMoyenDePaiement, statutFeuilleDeSoinsTransmise) VALUES (%1)").arg(valeurs));
-    return m_app->base().valeur(QStringLiteral("SELECT max(id) FROM RDVMEDICAUX")).toLongLong();
-}
-
-QQuickItem *TstRdvEditeur::ctl(const QString &id) const
-{
-    return m_app->controle(id);
+    return m_banc->app().base().valeur(QStringLiteral("SELECT max(id) FROM RDVMEDICAUX")).toLongLong();
 }
 
 gui::MultiSelectComponent *TstRdvEditeur::picker(const QString &id) const
@@ -202,86 +193,6 @@ gui::MultiSelectComponent *TstRdvEditeur::picker(const QString &id) const
 gui::DateSpinner *TstRdvEditeur::spinner(const QString &id) const
 {
     return qobject_cast<gui::DateSpinner *>(ctl(id));
-}
-
-// Scrolls the form until the item is in view.
-void TstRdvEditeur::enVue(QQuickItem *item)
-{
-    m_app->enVue(item);
-}
-
-void TstRdvEditeur::taper(const QString &id)
-{
-    QQuickItem *item = ctl(id);
-    QVERIFY2(item, qPrintable(id));
-    enVue(item);
-    m_app->taper(item);
-}
-
-// Opens a picker with a tap and taps the row with that label.
-void TstRdvEditeur::choisir(const QString &pickerId, const QString &label)
-{
-    gui::MultiSelectComponent *p = picker(pickerId);
-    QVERIFY2(p, qPrintable(pickerId));
-    enVue(p);
-    m_app->taper(p->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
-    QTRY_VERIFY(p->isOpen());
-    QQuickItem *liste = p->derniereListe()->selectListDisplay();
-    QVERIFY(liste);
-    int index = -1;
-    for (int i = 0; i < p->dataProvider()->count(); ++i)
-        if (p->dataProvider()->at(i)->label() == label)
-            index = i;
-    QVERIFY2(index >= 0, qPrintable(label));
-    QMetaObject::invokeMethod(liste, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
-    QQuickItem *ligne = nullptr;
-    auto ligneEnPlace = [&] {
-        QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, index));
-        return ligne && ligne->height() > 0 && liste->height() > 0;
-    };
-    QTRY_VERIFY(ligneEnPlace());
-    m_app->taper(ligne);
-    QTRY_VERIFY(!p->isOpen());
-}
-
-void TstRdvEditeur::saisir(const QString &champ, const QString &texte)
-{
-    QQuickItem *c = ctl(champ);
-    QVERIFY(c);
-    taper(champ);
-    QTRY_VERIFY(c->hasActiveFocus());
-    for (const QChar ch : texte) {
-        QKeyEvent appui(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-        QKeyEvent relache(QEvent::KeyRelease, 0, Qt::NoModifier, QString(ch));
-        QCoreApplication::sendEvent(m_app->fenetre(), &appui);
-        QCoreApplication::sendEvent(m_app->fenetre(), &relache);
-    }
-    QCoreApplication::processEvents();
-}
-
-QList<platform::Alerte *> TstRdvEditeur::alertes() const
-{
-    return platform::AlerteNative::instance()->alertesOuvertes();
-}
-
-platform::Alerte *TstRdvEditeur::seuleAlerte()
-{
-    [&] { QTRY_COMPARE(alertes().size(), 1); }();
-    return alertes().value(0);
-}
-
-// Presses a button of the alert on top (-1: a tap outside it), then lets its close arrive.
-void TstRdvEditeur::repondre(int bouton)
-{
-    platform::Alerte *a = alertes().value(0);
-    QVERIFY(a);
-    QPointer<platform::Alerte> p(a);
-    if (bouton < 0)
-        a->annuler();
-    else
-        a->appuyer(bouton);
-    QTRY_VERIFY(!p || !alertes().contains(p.data()));
-    QCoreApplication::processEvents();
 }
 
 // ---------------------------------------------------------------- loading
@@ -316,7 +227,7 @@ void TstRdvEditeur::etatInitialAjout()
     Editeur *e = ouvrir();
     QVERIFY(e);
     QCOMPARE(m_tablette, bool(qobject_cast<views_tablettes::RendezVousAjouterModifierView *>(e)));
-    QVERIFY(m_app->app().navigator()->erreurs().isEmpty());
+    QVERIFY(m_banc->app().app().navigator()->erreurs().isEmpty());
 
     QCOMPARE(qobject_cast<QQuickItem *>(ctl(QStringLiteral("titreActionBar")))->property("text").toString(),
              QStringLiteral("Ajouter un rendez-vous"));
@@ -372,14 +283,14 @@ void TstRdvEditeur::etatInitialAjout()
     QVERIFY(ctl(QStringLiteral("btnSupprimer")));
 
     // Both buttons in the action bar, between the title and the menu button.
-    QQuickWindow *racine = m_app->fenetre();
+    QQuickWindow *racine = m_banc->app().fenetre();
     auto scene = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
     QQuickItem *titre = racine->findChild<QQuickItem *>(QStringLiteral("titreActionBar"));
     QQuickItem *menu = racine->findChild<QQuickItem *>(QStringLiteral("btnActionBar_Menu"));
     QVERIFY(titre && menu);
     for (const char *id : {"btnSupprimer", "btnModifier"}) {
         const QRectF b = scene(ctl(QString::fromLatin1(id)));
-        QVERIFY2(b.top() >= 0 && b.bottom() <= m_app->app().actionBarHeight(), id);
+        QVERIFY2(b.top() >= 0 && b.bottom() <= m_banc->app().app().actionBarHeight(), id);
         QVERIFY2(b.left() >= scene(titre).right() && b.right() <= scene(menu).left(), id);
     }
 }
@@ -433,7 +344,7 @@ void TstRdvEditeur::ouvertureDesDates()
         QCOMPARE(heure->selectedDate().time().minute(), attendu.time().minute());
         QCOMPARE(spinner(QStringLiteral("dsDateEncaissement"))->selectedDate().date(), jourEncaissement);
         QVERIFY2(e->title().startsWith(debutTitre + QLatin1Char('\n')), qPrintable(e->title()));
-        m_app.reset();
+        m_banc.reset();
     }
 }
 
@@ -477,10 +388,10 @@ void TstRdvEditeur::pickersDuRecord()
     QCOMPARE(choix("multiselectPatients")->selectedItem()->id().toLongLong(), 2);
     QCOMPARE(choix("multiselectTypesPathologies")->text(), QStringLiteral("Prise de sang"));
     QCOMPARE(choix("multiselectEtablissements")->text(), QStringLiteral("Clinique du Parc - ")
-                 + m_app->base().valeur(QStringLiteral("SELECT structure FROM TYPESDEETABLISSEMENTS WHERE id=1")));
+                 + m_banc->app().base().valeur(QStringLiteral("SELECT structure FROM TYPESDEETABLISSEMENTS WHERE id=1")));
     QCOMPARE(choix("multiselectEtablissements")->selectedItem()->id().toLongLong(), 7);
     const QString moyen =
-        m_app->base().valeur(QStringLiteral("SELECT libelle FROM MOYENSDEPAIEMENTHONORAIRES WHERE id=2"));
+        m_banc->app().base().valeur(QStringLiteral("SELECT libelle FROM MOYENSDEPAIEMENTHONORAIRES WHERE id=2"));
     QCOMPARE(choix("multiselectMoyensDePaiement")->text(), moyen);
     QVERIFY(!choix("multiselectMoyensDePaiement")->isEnabled());
     QVERIFY(ctl(QStringLiteral("tgbStatutFait"))->property("checked").toBool());
@@ -491,7 +402,7 @@ void TstRdvEditeur::pickersDuRecord()
              QStringLiteral("textInputTexteNormal"));
     QCOMPARE(ctl(QStringLiteral("tiMontantHonoraires"))->property("text").toString(), QStringLiteral("32,50"));
     // A record without patient link.
-    m_app.reset();
+    m_banc.reset();
     demarrer(false);
     const qint64 sans = stocker(QStringLiteral("'2015-05-04 09:05:00.000', 0, 0, NULL, 0, 0, NULL, NULL, 0, 0, 0"));
     ouvrir(lireRdv(sans));
@@ -501,9 +412,7 @@ void TstRdvEditeur::pickersDuRecord()
 
 void TstRdvEditeur::toggles_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
+    donneesTelephoneTablette();
 }
 
 void TstRdvEditeur::toggles()
@@ -547,8 +456,8 @@ void TstRdvEditeur::toggles()
         taper(nom);
         QVERIFY(!ctl(nom)->property("font").value<QFont>().bold());
     }
-    QCOMPARE(nombreRdv(m_app->base()), 1);
-    QCOMPARE(colonne(m_app->base(), QStringLiteral("honorairesStatutPaye"), id), QStringLiteral("1"));
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
+    QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("honorairesStatutPaye"), id), QStringLiteral("1"));
     QVERIFY(alertes().isEmpty());
 }
 
@@ -587,11 +496,11 @@ void TstRdvEditeur::patientObligatoire()
     QCOMPARE(a->boutons(), QStringList{QStringLiteral("OK")});
     QCOMPARE(a->theme(), 5);
     QVERIFY(spinner(QStringLiteral("dsRDVDate"))->hasActiveFocus());
-    QCOMPARE(nombreRdv(m_app->base()), 0);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 0);
     QCOMPARE(e->data(), avant);
     repondre(0);
     QCOMPARE(editeur(), e);
-    QCOMPARE(nombreRdv(m_app->base()), 0);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 0);
 }
 
 void TstRdvEditeur::sauvegardeMinimale_data()
@@ -608,7 +517,7 @@ void TstRdvEditeur::sauvegardeMinimale()
     QFETCH(bool, tablette);
     QFETCH(bool, toucherLesChamps);
     demarrer(tablette);
-    QCOMPARE(m_app->app().navigator()->length(), 1);
+    QCOMPARE(m_banc->app().app().navigator()->length(), 1);
     Editeur *e = ouvrir();
     QVERIFY(e);
     choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Jean Dupont"));
@@ -625,9 +534,9 @@ void TstRdvEditeur::sauvegardeMinimale()
     }
     taper(QStringLiteral("btnModifier"));
 
-    QCOMPARE(nombreRdv(m_app->base()), 1);
-    const qint64 id = m_app->base().valeur(QStringLiteral("SELECT max(id) FROM RDVMEDICAUX")).toLongLong();
-    const BaseDeTest &b = m_app->base();
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
+    const qint64 id = m_banc->app().base().valeur(QStringLiteral("SELECT max(id) FROM RDVMEDICAUX")).toLongLong();
+    const BaseDeTest &b = m_banc->app().base();
     QCOMPARE(colonne(b, QStringLiteral("dateHeure"), id), QStringLiteral("2015-04-12 07:41:00.000"));
     QCOMPARE(colonne(b, QStringLiteral("idPatient"), id), QStringLiteral("1"));
     QCOMPARE(colonne(b, QStringLiteral("statutFait"), id), QStringLiteral("0"));
@@ -641,8 +550,8 @@ void TstRdvEditeur::sauvegardeMinimale()
     QCOMPARE(colonne(b, QStringLiteral("statutFeuilleDeSoinsTransmise"), id), QStringLiteral("0"));
 
     // Back on the list, then the message.
-    QCOMPARE(m_app->app().navigator()->length(), 1);
-    QCOMPARE(m_app->app().navigator()->activeView()->classe().nom,
+    QCOMPARE(m_banc->app().app().navigator()->length(), 1);
+    QCOMPARE(m_banc->app().app().navigator()->activeView()->classe().nom,
              tablette ? "views_tablettes::RendezVousView" : "views::RendezVousView");
     platform::Alerte *a = seuleAlerte();
     QVERIFY(a);
@@ -695,7 +604,7 @@ void TstRdvEditeur::honoraires()
     QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Le rendez-vous a été modifié !"));
     QCOMPARE(a->titre(), QStringLiteral("Modification"));
-    const BaseDeTest &b = m_app->base();
+    const BaseDeTest &b = m_banc->app().base();
     QCOMPARE(colonne(b, QStringLiteral("honorairesStatutPaye"), id), QString::number(payeApres ? 1 : 0));
     QCOMPARE(colonne(b, QStringLiteral("honorairesDateEncaissement"), id), encaissement);
     QCOMPARE(colonne(b, QStringLiteral("honorairesMoyenDePaiement"), id), moyen);
@@ -705,7 +614,7 @@ void TstRdvEditeur::honoraires()
     repondre(0);
 
     // Opened again, the editor shows what was stored.
-    m_app->app().navigator()->popView();
+    m_banc->app().app().navigator()->popView();
     QVERIFY(ouvrir(lireRdv(id)));
     QCOMPARE(ctl(QStringLiteral("tgbHonorairesStatutPaye"))->property("checked").toBool(), payeApres);
     QVERIFY(ctl(QStringLiteral("tgbStatutFeuilDeSoinTransmise"))->property("checked").toBool());
@@ -715,7 +624,7 @@ void TstRdvEditeur::honoraires()
 void TstRdvEditeur::ajoutRefusePuisReussi()
 {
     demarrer(false);
-    m_app->base().executer(QStringLiteral(
+    m_banc->app().base().executer(QStringLiteral(
         "CREATE TRIGGER refus BEFORE INSERT ON RDVMEDICAUX BEGIN SELECT RAISE(IGNORE); END;"));
     Editeur *e = ouvrir();
     QVERIFY(e);
@@ -733,17 +642,17 @@ void TstRdvEditeur::ajoutRefusePuisReussi()
     QCOMPARE(e->title(), QStringLiteral("Ajouter un rendez-vous"));
     QCOMPARE(ctl(QStringLiteral("taDescription"))->property("text").toString(), QStringLiteral("Prise de tension"));
 
-    m_app->base().executer(QStringLiteral("DROP TRIGGER refus;"));
+    m_banc->app().base().executer(QStringLiteral("DROP TRIGGER refus;"));
     // Only the sheet flag set: each flag is stored in its own column.
     taper(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
     taper(QStringLiteral("btnModifier"));
-    QCOMPARE(nombreRdv(m_app->base()), 1);
-    QCOMPARE(m_app->base().valeur(QStringLiteral("SELECT description FROM RDVMEDICAUX")),
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
+    QCOMPARE(m_banc->app().base().valeur(QStringLiteral("SELECT description FROM RDVMEDICAUX")),
              QStringLiteral("Prise de tension"));
-    QCOMPARE(m_app->base().valeur(QStringLiteral(
+    QCOMPARE(m_banc->app().base().valeur(QStringLiteral(
                  "SELECT statutFait || honorairesStatutPaye || statutFeuilleDeSoinsTransmise FROM RDVMEDICAUX")),
              QStringLiteral("001"));
-    QCOMPARE(m_app->app().navigator()->length(), 1);
+    QCOMPARE(m_banc->app().app().navigator()->length(), 1);
     a = seuleAlerte();
     QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Le rendez-vous a été ajouté !"));
@@ -762,12 +671,12 @@ void TstRdvEditeur::secondTapApresAjout()
     connect(platform::AlerteNative::instance(), &platform::AlerteNative::alerteAffichee, this,
             [&montrees](platform::Alerte *a) { montrees << a->message(); });
     // Two taps in a row, then a late call on the screen that is going away.
-    QTest::mouseClick(m_app->fenetre(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
-    QTest::mouseClick(m_app->fenetre(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseClick(m_banc->app().fenetre(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
+    QTest::mouseClick(m_banc->app().fenetre(), Qt::LeftButton, Qt::NoModifier, centre.toPoint());
     if (e)
         e->btnModifier_click();
     QCoreApplication::processEvents();
-    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
     QCOMPARE(montrees, QStringList{QStringLiteral("Le rendez-vous a été ajouté !")});
 }
 
@@ -778,7 +687,7 @@ void TstRdvEditeur::modificationRefuseePuisReussie()
     Editeur *e = ouvrir(lireRdv(id));
     QVERIFY(e);
     const QString titre = e->title();
-    m_app->base().executer(QStringLiteral(
+    m_banc->app().base().executer(QStringLiteral(
         "CREATE TRIGGER refus BEFORE UPDATE ON RDVMEDICAUX BEGIN SELECT RAISE(IGNORE); END;"));
     choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Claire Martin"));
     taper(QStringLiteral("btnModifier"));
@@ -789,10 +698,10 @@ void TstRdvEditeur::modificationRefuseePuisReussie()
     QCOMPARE(a->theme(), 5);
     repondre(0);
     QCOMPARE(e->title(), titre);
-    QCOMPARE(colonne(m_app->base(), QStringLiteral("idPatient"), id), QStringLiteral("1"));
+    QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("idPatient"), id), QStringLiteral("1"));
 
     // Twice, on the same row; the title follows each save.
-    m_app->base().executer(QStringLiteral("DROP TRIGGER refus;"));
+    m_banc->app().base().executer(QStringLiteral("DROP TRIGGER refus;"));
     taper(QStringLiteral("btnModifier"));
     a = seuleAlerte();
     QCOMPARE(a->message(), QStringLiteral("Le rendez-vous a été modifié !"));
@@ -805,9 +714,9 @@ void TstRdvEditeur::modificationRefuseePuisReussie()
     repondre(0);
     QCOMPARE(e->title(), QStringLiteral("04/05/15 à 09:00\nJean Dupont (12 rue des Lilas 75011 Paris)"));
     QCOMPARE(editeur(), e);
-    QCOMPARE(nombreRdv(m_app->base()), 1);
-    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id), QStringLiteral("2015-05-04 09:00:00.000"));
-    QCOMPARE(colonne(m_app->base(), QStringLiteral("idPatient"), id), QStringLiteral("1"));
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
+    QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id), QStringLiteral("2015-05-04 09:00:00.000"));
+    QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("idPatient"), id), QStringLiteral("1"));
 }
 
 // Reached again with the back key after its visit was deleted.
@@ -818,8 +727,8 @@ void TstRdvEditeur::editeurDUnRdvSupprime()
     QVERIFY(ouvrir(lireRdv(id)));
     taper(QStringLiteral("btnSupprimer"));
     repondre(0);
-    QTRY_VERIFY(qobject_cast<views::RendezVousView *>(m_app->app().navigator()->activeView()));
-    m_app->toucheRetour();
+    QTRY_VERIFY(qobject_cast<views::RendezVousView *>(m_banc->app().app().navigator()->activeView()));
+    m_banc->app().toucheRetour();
     QTRY_VERIFY(editeur());
     QCOMPARE(editeur()->title(), QStringLiteral("04/05/15 à 09:05\nJean Dupont (12 rue des Lilas 75011 Paris)"));
     taper(QStringLiteral("btnModifier"));
@@ -828,7 +737,7 @@ void TstRdvEditeur::editeurDUnRdvSupprime()
     taper(QStringLiteral("btnSupprimer"));
     repondre(0);
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous n'a pas été supprimé !"));
-    QCOMPARE(nombreRdv(m_app->base()), 0);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 0);
 }
 
 // ---------------------------------------------------------------- deleting
@@ -858,7 +767,7 @@ void TstRdvEditeur::suppression()
     const qint64 id = stocker(QStringLiteral("'2015-05-04 09:05:00.000', 1, 0, NULL, 0, 0, NULL, NULL, 0, 0, 0"));
     Editeur *e = ouvrir(ajout ? nullptr : lireRdv(id));
     QVERIFY(e);
-    const int longueur = m_app->app().navigator()->length();
+    const int longueur = m_banc->app().app().navigator()->length();
 
     taper(QStringLiteral("btnSupprimer"));
     platform::Alerte *q = seuleAlerte();
@@ -869,9 +778,9 @@ void TstRdvEditeur::suppression()
     QCOMPARE(q->theme(), 3);
     repondre(reponse);
 
-    gui::ViewNavigator *nav = m_app->app().navigator();
+    gui::ViewNavigator *nav = m_banc->app().app().navigator();
     if (supprime) {
-        QCOMPARE(nombreRdv(m_app->base()), 0);
+        QCOMPARE(nombreRdv(m_banc->app().base()), 0);
         QCOMPARE(nav->length(), longueur + 1);
         QCOMPARE(nav->activeView()->classe().nom,
                  tablette ? "views_tablettes::RendezVousView" : "views::RendezVousView");
@@ -879,7 +788,7 @@ void TstRdvEditeur::suppression()
         // The editor stays below the new list, with its record.
         QCOMPARE(nav->classeA(nav->length() - 2), &e->classe());
         // Back on it, an unrelated alert closed with "OK" is only closed.
-        m_app->toucheRetour();
+        m_banc->app().toucheRetour();
         QTRY_VERIFY(editeur());
         taper(QStringLiteral("btnModifier"));
         platform::Alerte *autre = seuleAlerte();
@@ -890,7 +799,7 @@ void TstRdvEditeur::suppression()
         QVERIFY(editeur());
         return;
     }
-    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
     QCOMPARE(nav->activeView(), e);
     if (ajout) {
         platform::Alerte *a = seuleAlerte();
@@ -912,14 +821,14 @@ void TstRdvEditeur::suppression()
     repondre(0);
     QVERIFY(alertes().isEmpty());
     QCOMPARE(nav->activeView(), e);
-    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
     if (ajout)
         return;
     // A second question is acted on alone.
     taper(QStringLiteral("btnSupprimer"));
     QVERIFY(seuleAlerte());
     repondre(0);
-    QCOMPARE(nombreRdv(m_app->base()), 0);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 0);
     QVERIFY(qobject_cast<views::RendezVousView *>(nav->activeView()));
 }
 
@@ -929,7 +838,7 @@ void TstRdvEditeur::suppressionEchecBase()
     const qint64 id = stocker(QStringLiteral("'2015-05-04 09:05:00.000', 1, 0, NULL, 0, 0, NULL, NULL, 0, 0, 0"));
     Editeur *e = ouvrir(lireRdv(id));
     QVERIFY(e);
-    m_app->base().executer(QStringLiteral(
+    m_banc->app().base().executer(QStringLiteral(
         "CREATE TRIGGER echec BEFORE DELETE ON RDVMEDICAUX BEGIN SELECT RAISE(ABORT, 'refus'); END;"));
     taper(QStringLiteral("btnSupprimer"));
     repondre(0);
@@ -939,21 +848,21 @@ void TstRdvEditeur::suppressionEchecBase()
     QCOMPARE(seuleAlerte()->titre(), QStringLiteral("Erreur d'Android"));
     repondre(0);
     QCOMPARE(editeur(), e);
-    QCOMPARE(nombreRdv(m_app->base()), 1);
-    m_app->base().executer(QStringLiteral("DROP TRIGGER echec;"));
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
+    m_banc->app().base().executer(QStringLiteral("DROP TRIGGER echec;"));
 
     // Unrelated alerts closed with "OK" delete nothing.
     taper(QStringLiteral("btnModifier"));
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
     repondre(0);
-    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
     QCOMPARE(editeur(), e);
 
     // The next press asks anew.
     taper(QStringLiteral("btnSupprimer"));
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Confirmez-vous la suppression ?"));
     repondre(0);
-    QCOMPARE(nombreRdv(m_app->base()), 0);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 0);
 }
 
 void TstRdvEditeur::retourSurEditeurCouvert_data()
@@ -982,12 +891,12 @@ void TstRdvEditeur::retourSurEditeurCouvert()
     taper(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
 
     taper(QStringLiteral("btnActionBar_Menu"));
-    QTRY_VERIFY(m_app->app().viewMenuOuvert());
+    QTRY_VERIFY(m_banc->app().app().viewMenuOuvert());
     taper(QStringLiteral("bouton_vmiContacts"));
     QTRY_VERIFY(!editeur());
-    QCOMPARE(m_app->app().navigator()->activeView()->classe().nom,
+    QCOMPARE(m_banc->app().app().navigator()->activeView()->classe().nom,
              tablette ? "views_tablettes::ContactsView" : "views::ContactsView");
-    m_app->toucheRetour();
+    m_banc->app().toucheRetour();
     QTRY_VERIFY(editeur());
     e = editeur();
     QCOMPARE(e->title(), titre);
@@ -1007,16 +916,14 @@ void TstRdvEditeur::retourSurEditeurCouvert()
         QVERIFY(ctl(QStringLiteral("tgbStatutFait"))->property("checked").toBool());
         QCOMPARE(spinner(QStringLiteral("dsRDVDate"))->selectedDate().date(), QDate(2015, 5, 4));
     }
-    QCOMPARE(nombreRdv(m_app->base()), 1);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
 }
 
 // ---------------------------------------------------------------- the road
 
 void TstRdvEditeur::route_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
+    donneesTelephoneTablette();
 }
 
 // From the list: add a visit, see it, open it from its row, change it, delete it.
@@ -1024,9 +931,9 @@ void TstRdvEditeur::route()
 {
     QFETCH(bool, tablette);
     demarrer(tablette);
-    gui::ViewNavigator *nav = m_app->app().navigator();
+    gui::ViewNavigator *nav = m_banc->app().app().navigator();
     // The editor's "now" is a time of the day that the list shows.
-    const QDate jour = m_app->app().configuration()->property("RDVJourSelection").toDateTime().date();
+    const QDate jour = m_banc->app().app().configuration()->property("RDVJourSelection").toDateTime().date();
     QVERIFY(jour.isValid());
     Editeur::maintenant = [jour] { return QDateTime(jour, QTime(10, 30, 12)); };
     // The row texts shown by the list, in its visual tree.
@@ -1074,9 +981,9 @@ void TstRdvEditeur::route()
     QTRY_VERIFY(qobject_cast<views::RendezVousView *>(nav->activeView()));
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été ajouté !"));
     repondre(0);
-    QCOMPARE(nombreRdv(m_app->base()), 1);
-    const qint64 id = m_app->base().valeur(QStringLiteral("SELECT id FROM RDVMEDICAUX")).toLongLong();
-    const BaseDeTest &b = m_app->base();
+    QCOMPARE(nombreRdv(m_banc->app().base()), 1);
+    const qint64 id = m_banc->app().base().valeur(QStringLiteral("SELECT id FROM RDVMEDICAUX")).toLongLong();
+    const BaseDeTest &b = m_banc->app().base();
     const QString jourTexte = jour.toString(QStringLiteral("yyyy-MM-dd"));
     QCOMPARE(colonne(b, QStringLiteral("dateHeure"), id), jourTexte + QStringLiteral(" 10:05:00.000"));
     QCOMPARE(colonne(b, QStringLiteral("statutFait"), id), QStringLiteral("0"));
@@ -1095,7 +1002,7 @@ void TstRdvEditeur::route()
     // Open it from its row.
     QQuickItem *texte = textesDesLignes().value(0);
     QVERIFY(texte);
-    m_app->taper(texte);
+    m_banc->app().taper(texte);
     QTRY_VERIFY(editeur());
     Editeur *e = editeur();
     QCOMPARE(e->title(), jour.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" à 10:05\n")
@@ -1125,7 +1032,7 @@ void TstRdvEditeur::route()
     repondre(0);
     QTRY_VERIFY(qobject_cast<views::RendezVousView *>(nav->activeView()));
     QCOMPARE(nav->activeView()->classe().nom, tablette ? "views_tablettes::RendezVousView" : "views::RendezVousView");
-    QCOMPARE(nombreRdv(m_app->base()), 0);
+    QCOMPARE(nombreRdv(m_banc->app().base()), 0);
     QTRY_VERIFY(lignes().isEmpty());
     QVERIFY(alertes().isEmpty());
 }
@@ -1153,37 +1060,24 @@ void TstRdvEditeur::captures()
     QFETCH(bool, modification);
     QFETCH(int, dpi);
     m_tablette = tablette;
-    m_app = std::make_unique<ApplicationDeTest>(tablette ? QSize(1280, 800) : QSize(480, 800), dpi,
-                                                QStringLiteral("Linux 6.1"), false);
-    m_app->base().executer(PATIENTS + ETABLISSEMENTS);
-    QVERIFY(m_app->app().demarrer());
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->fenetre()));
+    m_banc = std::make_unique<BancContacts>(tablette, PATIENTS + ETABLISSEMENTS, dpi, QStringLiteral("Linux 6.1"));
     std::shared_ptr<dao::RendezVous> record;
     if (modification)
         record = lireRdv(stocker(QStringLiteral(
             "'2015-05-31 14:30:00.000', 1, 1, 'Pansement du genou gauche, à refaire tous les deux jours', "
             "1, 7, '23,50', '2015-05-31 00:00:00.000', 1, 2, 0")));
     QVERIFY(ouvrir(record));
-    // The wheels come to rest on the record's date and time.
     if (!dossier.isEmpty())
-        QTest::qWait(1500);
+        m_banc->capturer(dossier, QStringLiteral("editeur"));
     QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
     QVERIFY(scroller);
     const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
-    const int pas = qMax(1, int(std::ceil(max / (scroller->height() * 0.8))));
-    for (int i = 0; i <= pas; ++i) {
-        scroller->setProperty("contentY", max * i / pas);
-        if (dossier.isEmpty())
-            continue;
-        QTest::qWait(200);
-        const QString fichier = QStringLiteral("%1/editeur-%2-%3.png").arg(dossier, QTest::currentDataTag()).arg(i);
-        QVERIFY(m_app->fenetre()->grabWindow().save(fichier));
-    }
+    scroller->setProperty("contentY", max);
     QCoreApplication::processEvents();
     // The last field ends above the advert strip.
     QQuickItem *dernier = ctl(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
     const qreal bas = dernier->mapToScene(QPointF(0, dernier->height())).y();
-    QVERIFY2(bas <= m_app->fenetre()->height() - 76, qPrintable(QString::number(bas)));
+    QVERIFY2(bas <= m_banc->app().fenetre()->height() - 76, qPrintable(QString::number(bas)));
 }
 
 // ---------------------------------------------------------------- the wheels
@@ -1211,11 +1105,11 @@ void TstRdvEditeur::gestesSurLesRoues(const QString &gestes)
         enVue(spinner(cible.value(0)));
         const int n = geste.mid(1).toInt();
         if (geste.startsWith(QLatin1Char('g')))
-            roues::glisser(m_app->fenetre(), r, n);
+            roues::glisser(m_banc->app().fenetre(), r, n);
         else if (geste.startsWith(QLatin1Char('t')))
-            roues::taper(m_app->fenetre(), r, n);
+            roues::taper(m_banc->app().fenetre(), r, n);
         else
-            roues::molette(m_app->fenetre(), r, n);
+            roues::molette(m_banc->app().fenetre(), r, n);
     }
 }
 
@@ -1265,13 +1159,13 @@ void TstRdvEditeur::rouesPuisSauvegarde()
 
     if (!id) {
         QTRY_VERIFY(!editeur());
-        id = m_app->base().valeur(QStringLiteral("SELECT max(id) FROM RDVMEDICAUX")).toLongLong();
+        id = m_banc->app().base().valeur(QStringLiteral("SELECT max(id) FROM RDVMEDICAUX")).toLongLong();
     } else {
         QCOMPARE(e->title().section(QLatin1Char('\n'), 0, 0),
                  voulu.toString(QStringLiteral("dd/MM/yy 'à' HH:mm")));
     }
     QCOMPARE(seuleAlerte()->titre(), !stocke.isEmpty() ? QStringLiteral("Modification") : QStringLiteral("Ajout"));
-    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id), attendu);
+    QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id), attendu);
 }
 
 void TstRdvEditeur::heureSauteeOuverte_data()
@@ -1309,13 +1203,13 @@ void TstRdvEditeur::heureSauteeOuverte()
     taper(QStringLiteral("btnModifier"));
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
     repondre(0);
-    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id), texte);
+    QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id), texte);
     QCOMPARE(e->title().section(QLatin1Char('\n'), 0, 0), titre);
 
     // From the same time a day away, the day wheel turned onto the day of the jump.
     const bool veille = jour.day() > 1;
     const QDate autre = jour.addDays(veille ? -1 : 1);
-    m_app.reset();
+    m_banc.reset();
     demarrer(tablette);
     const qint64 id2 = stocker(QStringLiteral("'%1 %2:00.000', 2, 0, '', 0, 0, '', NULL, 0, 0, 0")
                                    .arg(autre.toString(QStringLiteral("yyyy-MM-dd")), heure.toString(QStringLiteral("HH:mm"))));
@@ -1325,7 +1219,7 @@ void TstRdvEditeur::heureSauteeOuverte()
     QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVDate"))), roues::lecture(jour, QTime()));
     taper(QStringLiteral("btnModifier"));
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
-    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id2), texte);
+    QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id2), texte);
     QCOMPARE(e->title().section(QLatin1Char('\n'), 0, 0), titre);
 }
 
@@ -1340,7 +1234,7 @@ void TstRdvEditeur::routeDesRoues()
 {
     QFETCH(bool, tablette);
     demarrer(tablette);
-    const QDate jour = m_app->app().configuration()->RDVJourSelection().date();
+    const QDate jour = m_banc->app().app().configuration()->RDVJourSelection().date();
     Editeur::maintenant = [jour] { return QDateTime(jour, QTime(10, 30, 12)); };
     taper(QStringLiteral("btnAjouterRendezVous"));
     QTRY_VERIFY(editeur());
@@ -1348,12 +1242,12 @@ void TstRdvEditeur::routeDesRoues()
     gestesSurLesRoues(QStringLiteral("dsRDVHeure/roueHeure:g2 dsRDVHeure/roueMinute:t1 dsRDVHeure/roueMinute:m-120"));
     QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVHeure"))), roues::lecture(QDate(), QTime(12, 32)));
     taper(QStringLiteral("btnModifier"));
-    QTRY_VERIFY(qobject_cast<views::RendezVousView *>(m_app->app().navigator()->activeView()));
+    QTRY_VERIFY(qobject_cast<views::RendezVousView *>(m_banc->app().app().navigator()->activeView()));
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été ajouté !"));
     repondre(0);
-    const qint64 id = m_app->base().valeur(QStringLiteral("SELECT id FROM RDVMEDICAUX")).toLongLong();
+    const qint64 id = m_banc->app().base().valeur(QStringLiteral("SELECT id FROM RDVMEDICAUX")).toLongLong();
     const QString texte = jour.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 12:32:00.000");
-    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id), texte);
+    QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id), texte);
 
     // Its row, in the list's visual tree.
     QQuickItem *ligne = nullptr;
@@ -1369,13 +1263,13 @@ void TstRdvEditeur::routeDesRoues()
         return ligne != nullptr;
     };
     QTRY_VERIFY(trouver());
-    m_app->taper(ligne);
+    m_banc->app().taper(ligne);
     QTRY_VERIFY(editeur());
     QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVDate"))), roues::lecture(jour, QTime()));
     QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVHeure"))), roues::lecture(QDate(), QTime(12, 32)));
     taper(QStringLiteral("btnModifier"));
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
-    QCOMPARE(colonne(m_app->base(), QStringLiteral("dateHeure"), id), texte);
+    QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id), texte);
 }
 
 QTEST_MAIN(TstRdvEditeur)

@@ -1,4 +1,5 @@
 #include "ApplicationDeTest.h"
+#include "BancContacts.h"
 #include "Doigt.h"
 
 #include "bo/AfficherNativeDialogs.h"
@@ -45,19 +46,6 @@ public:
         chemins << chemin;
         indices << indice;
         types << type;
-    }
-};
-
-class OuvreurEnregistreur : public platform::OuvreurAdresses
-{
-public:
-    QStringList joints;
-
-protected:
-    bool remettre(const QString &texteJoint, const QUrl &) override
-    {
-        joints << texteJoint;
-        return true;
     }
 };
 
@@ -119,29 +107,28 @@ private:
     // A control of the live screen, else of the window.
     QQuickItem *ctl(const QString &id) const
     {
-        gui::View *v = m_app->app().navigator()->activeView();
+        gui::View *v = m_banc->app().app().navigator()->activeView();
         QQuickItem *c = v ? v->controle(id) : nullptr;
-        return c ? c : m_app->controle(id);
+        return c ? c : m_banc->app().controle(id);
     }
     void taper(const QString &id);
     void choisirDansLeMenu(const QString &vmi);
-    QList<platform::Alerte *> alertes() const { return Doigt(*m_app).alertes(); }
-    platform::Alerte *seuleAlerte() { return Doigt(*m_app).seuleAlerte(); }
-    void repondre(int bouton) { Doigt(*m_app).repondre(bouton); }
+    QList<platform::Alerte *> alertes() const { return m_banc->doigt().alertes(); }
+    platform::Alerte *seuleAlerte() { return m_banc->doigt().seuleAlerte(); }
+    void repondre(int bouton) { m_banc->doigt().repondre(bouton); }
     void verifierAlerte(const QString &message, const QString &titre, const QStringList &boutons, int theme);
     // Lets the export's write end, then runs the clock.
     void avancer(double ms);
     int compter(const QString &table) const
     {
-        return m_app->base().valeur(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
+        return m_banc->app().base().valeur(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
     }
 
-    std::unique_ptr<ApplicationDeTest> m_app;
+    std::unique_ptr<BancContacts> m_banc;
     std::unique_ptr<QTemporaryDir> m_home;
     QByteArray m_homeAvant;
     gui::HorlogeManuelle m_horloge;
     FeuilleEnregistreuse *m_feuille = nullptr;
-    OuvreurEnregistreur *m_ouvreur = nullptr;
     bool m_tablette = false;
 };
 
@@ -155,19 +142,15 @@ void TstReglages::init()
     gui::Horloge::definirParDefaut(&m_horloge);
     m_feuille = new FeuilleEnregistreuse;
     platform::FeuilleDePartage::installer(m_feuille);
-    m_ouvreur = new OuvreurEnregistreur;
-    platform::OuvreurAdresses::installer(m_ouvreur);
 }
 
 void TstReglages::cleanup()
 {
-    m_app.reset();
+    m_banc.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     gui::Horloge::definirParDefaut(nullptr);
     platform::FeuilleDePartage::installer(nullptr);
     delete m_feuille;
-    platform::OuvreurAdresses::installer(nullptr);
-    delete m_ouvreur;
     ExporterVCard::ecrireOctets = ecrireTout;
     qputenv("HOME", m_homeAvant);
 }
@@ -175,17 +158,13 @@ void TstReglages::cleanup()
 void TstReglages::demarrer(bool tablette, const QString &fixtures, int dpi)
 {
     m_tablette = tablette;
-    m_app = std::make_unique<ApplicationDeTest>(tablette ? QSize(1280, 800) : QSize(480, 800), dpi,
-                                                QStringLiteral("TestOS"), false);
-    if (!fixtures.isEmpty())
-        m_app->base().executer(fixtures);
-    QVERIFY(m_app->app().demarrer());
-    QVERIFY(QTest::qWaitForWindowExposed(m_app->fenetre()));
+    m_banc.reset();
+    m_banc = std::make_unique<BancContacts>(tablette, fixtures, dpi);
 }
 
 Reglages *TstReglages::ouvrir()
 {
-    KorvaneRizirira &app = m_app->app();
+    KorvaneRizirira &app = m_banc->app().app();
     app.navigator()->pushView(*app.myEditerConfigurationAppliView);
     QCoreApplication::processEvents();
     Reglages *r = reglages();
@@ -196,23 +175,23 @@ Reglages *TstReglages::ouvrir()
 
 Reglages *TstReglages::reglages() const
 {
-    return qobject_cast<Reglages *>(m_app->app().navigator()->activeView());
+    return qobject_cast<Reglages *>(m_banc->app().app().navigator()->activeView());
 }
 
 void TstReglages::taper(const QString &id)
 {
-    Doigt(*m_app).taper(id);
+    m_banc->doigt().taper(id);
 }
 
 // Opens the view menu and taps an item; the next tap waits for the menu's
 // panel to be gone.
 void TstReglages::choisirDansLeMenu(const QString &vmi)
 {
-    m_app->taper(QStringLiteral("btnActionBar_Menu"));
-    QVERIFY(m_app->app().viewMenuOuvert());
-    m_app->taper(QStringLiteral("bouton_") + vmi);
-    QVERIFY(!m_app->app().viewMenuOuvert());
-    auto *panneau = m_app->fenetre()->findChild<QQuickItem *>(QStringLiteral("viewMenu"));
+    m_banc->app().taper(QStringLiteral("btnActionBar_Menu"));
+    QVERIFY(m_banc->app().app().viewMenuOuvert());
+    m_banc->app().taper(QStringLiteral("bouton_") + vmi);
+    QVERIFY(!m_banc->app().app().viewMenuOuvert());
+    auto *panneau = m_banc->app().fenetre()->findChild<QQuickItem *>(QStringLiteral("viewMenu"));
     QVERIFY(panneau);
     QTRY_VERIFY(!panneau->isVisible());
 }
@@ -239,19 +218,17 @@ void TstReglages::avancer(double ms)
 
 void TstReglages::route_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
+    donneesTelephoneTablette();
 }
 
 void TstReglages::route()
 {
     QFETCH(bool, tablette);
     demarrer(tablette);
-    gui::ViewNavigator *nav = m_app->app().navigator();
-    m_app->taper(QStringLiteral("btnActionBar_Menu"));
-    QVERIFY(m_app->app().viewMenuOuvert());
-    m_app->taper(QStringLiteral("bouton_vmiEditerConfigurationAppliView"));
+    gui::ViewNavigator *nav = m_banc->app().app().navigator();
+    m_banc->app().taper(QStringLiteral("btnActionBar_Menu"));
+    QVERIFY(m_banc->app().app().viewMenuOuvert());
+    m_banc->app().taper(QStringLiteral("bouton_vmiEditerConfigurationAppliView"));
     QCOMPARE(nav->length(), 2);
     Reglages *r = reglages();
     QVERIFY(r);
@@ -270,19 +247,19 @@ void TstReglages::route()
     // Touch targets of at least 48 units.
     for (const char *id : {"rbChoixPremierJourSem0", "btnRetablirConfigOrigine", "btnExporterVCardTous",
                            "btnAcheterKorvane"})
-        QVERIFY2(ctl(QString::fromLatin1(id))->height() >= 48 * m_app->app().dp(), id);
+        QVERIFY2(ctl(QString::fromLatin1(id))->height() >= 48 * m_banc->app().app().dp(), id);
 
     // Its own menu: one choice pushes exactly one screen, of the same set.
-    m_app->taper(QStringLiteral("btnActionBar_Menu"));
-    m_app->taper(QStringLiteral("bouton_vmiEditerConfigurationAppliView"));
+    m_banc->app().taper(QStringLiteral("btnActionBar_Menu"));
+    m_banc->app().taper(QStringLiteral("bouton_vmiEditerConfigurationAppliView"));
     QCOMPARE(nav->length(), 3);
-    QCOMPARE(&nav->activeView()->classe(), m_app->app().myEditerConfigurationAppliView);
-    m_app->taper(QStringLiteral("btnActionBar_Menu"));
-    m_app->taper(QStringLiteral("bouton_vmiRendezVous"));
+    QCOMPARE(&nav->activeView()->classe(), m_banc->app().app().myEditerConfigurationAppliView);
+    m_banc->app().taper(QStringLiteral("btnActionBar_Menu"));
+    m_banc->app().taper(QStringLiteral("bouton_vmiRendezVous"));
     QCOMPARE(nav->length(), 4);
-    QCOMPARE(&nav->activeView()->classe(), m_app->app().myRendezVousView);
+    QCOMPARE(&nav->activeView()->classe(), m_banc->app().app().myRendezVousView);
     for (int n = 3; n >= 1; --n) {
-        m_app->toucheRetour();
+        m_banc->app().toucheRetour();
         QCOMPARE(nav->length(), n);
     }
     QVERIFY(nav->erreurs().isEmpty());
@@ -303,7 +280,7 @@ void TstReglages::radiosALaConstruction()
     QFETCH(bool, tablette);
     QFETCH(int, premierJour);
     demarrer(tablette);
-    m_app->app().configuration()->setRDVFirstDayOfWeek(premierJour);
+    m_banc->app().app().configuration()->setRDVFirstDayOfWeek(premierJour);
     QVERIFY(ouvrir());
     QCOMPARE(ctl(QStringLiteral("rbChoixPremierJourSem0"))->property("checked").toBool(), premierJour == 0);
     QCOMPARE(ctl(QStringLiteral("rbChoixPremierJourSem1"))->property("checked").toBool(), premierJour == 1);
@@ -323,7 +300,7 @@ void TstReglages::radiosAuToucher()
                                       "CREATE TABLE ecritures (n INTEGER);"
                                       "CREATE TRIGGER compter AFTER UPDATE ON CONFIGURATIONAPPLI "
                                       "BEGIN INSERT INTO ecritures VALUES (1); END;"));
-    dao::ConfigurationAppli *c = m_app->app().configuration();
+    dao::ConfigurationAppli *c = m_banc->app().app().configuration();
     c->setRDVFirstDayOfWeek(premierJour);
     QVERIFY(ouvrir());
     struct Tap
@@ -339,7 +316,7 @@ void TstReglages::radiosAuToucher()
     for (const Tap &t : taps) {
         taper(QString::fromLatin1(t.radio));
         QCOMPARE(c->RDVFirstDayOfWeek(), t.valeur);
-        QCOMPARE(m_app->base().valeur(QStringLiteral("SELECT RDVFirstDayOfWeek FROM CONFIGURATIONAPPLI WHERE id=1")),
+        QCOMPARE(m_banc->app().base().valeur(QStringLiteral("SELECT RDVFirstDayOfWeek FROM CONFIGURATIONAPPLI WHERE id=1")),
                  QString::number(t.valeur));
         QCOMPARE(compter(QStringLiteral("ecritures")), ++ecritures);
         QCOMPARE(ctl(QStringLiteral("rbChoixPremierJourSem0"))->property("checked").toBool(), t.valeur == 0);
@@ -351,7 +328,7 @@ void TstReglages::radiosAuToucher()
 void TstReglages::sansLigneDeConfiguration()
 {
     demarrer(false, QStringLiteral("DELETE FROM CONFIGURATIONAPPLI;"));
-    QVERIFY(m_app->app().acConfigurationAppli.isEmpty());
+    QVERIFY(m_banc->app().app().acConfigurationAppli.isEmpty());
     QVERIFY(ouvrir());
     QVERIFY(!ctl(QStringLiteral("rbChoixPremierJourSem0"))->property("checked").toBool());
     QVERIFY(!ctl(QStringLiteral("rbChoixPremierJourSem1"))->property("checked").toBool());
@@ -368,7 +345,7 @@ void TstReglages::premierJourQuiNeSEnregistrePas()
 {
     demarrer(false, CONTACTS + QStringLiteral("CREATE TRIGGER refus BEFORE UPDATE ON CONFIGURATIONAPPLI "
                                               "BEGIN SELECT RAISE(ABORT, 'refus'); END;"));
-    dao::ConfigurationAppli *c = m_app->app().configuration();
+    dao::ConfigurationAppli *c = m_banc->app().app().configuration();
     QCOMPARE(c->RDVFirstDayOfWeek(), 1);
     QVERIFY(ouvrir());
     taper(QStringLiteral("rbChoixPremierJourSem0"));
@@ -377,7 +354,7 @@ void TstReglages::premierJourQuiNeSEnregistrePas()
     repondre(0);
     // The value in use changed first; the stored one stays.
     QCOMPARE(c->RDVFirstDayOfWeek(), 0);
-    QCOMPARE(m_app->base().valeur(QStringLiteral("SELECT RDVFirstDayOfWeek FROM CONFIGURATIONAPPLI")),
+    QCOMPARE(m_banc->app().base().valeur(QStringLiteral("SELECT RDVFirstDayOfWeek FROM CONFIGURATIONAPPLI")),
              QStringLiteral("1"));
     QVERIFY(alertes().isEmpty());
 }
@@ -394,7 +371,7 @@ void TstReglages::semainesDeLaListe()
     demarrer(tablette, CONTACTS + QStringLiteral(
                                       "INSERT INTO RDVMEDICAUX (dateHeure, idPatient, statutFait) VALUES "
                                       "('2015-04-26 10:00:00.000', 1, 0), ('2015-05-03 10:00:00.000', 1, 0);"));
-    dao::ConfigurationAppli *c = m_app->app().configuration();
+    dao::ConfigurationAppli *c = m_banc->app().app().configuration();
     c->setRDVRegrouperPar(QStringLiteral("semaine"));
     c->setRDVSemaineSelectionDebut(QDateTime(QDate(2015, 4, 30), QTime(9, 0)));
     c->setRDVSelectionDatePrecise(QDateTime());
@@ -413,7 +390,7 @@ void TstReglages::semainesDeLaListe()
         taper(QString::fromLatin1(cas.radio));
         QCOMPARE(c->RDVFirstDayOfWeek(), cas.debut.dayOfWeek() == Qt::Sunday ? 0 : 1);
         choisirDansLeMenu(QStringLiteral("vmiRendezVous"));
-        auto *liste = qobject_cast<views::RendezVousView *>(m_app->app().navigator()->activeView());
+        auto *liste = qobject_cast<views::RendezVousView *>(m_banc->app().app().navigator()->activeView());
         QVERIFY(liste);
         QCOMPARE(liste->myRdvMedicaux->CONFIG_OPTION_SEMAINE_SELECTION_DEBUT.date(), cas.debut);
         QCOMPARE(liste->myRdvMedicaux->CONFIG_OPTION_SEMAINE_SELECTION_FIN.date(), cas.debut.addDays(6));
@@ -474,7 +451,7 @@ void TstReglages::boutique()
     demarrer(tablette);
     QVERIFY(ouvrir());
     taper(QStringLiteral("btnAcheterKorvane"));
-    QCOMPARE(m_ouvreur->joints, QStringList{QStringLiteral(KORVANE_STORE_URL)});
+    QCOMPARE(m_banc->ouvreur().joints, QStringList{QStringLiteral(KORVANE_STORE_URL)});
     QVERIFY(alertes().isEmpty());
 }
 
@@ -523,7 +500,7 @@ void TstReglages::reinitialisationAcceptee()
     demarrer(tablette, CONTACTS + QStringLiteral(
                                       "INSERT INTO RDVMEDICAUX (dateHeure, idPatient) VALUES ('2015-04-26 10:00:00.000', 1);"
                                       "UPDATE CONFIGURATIONAPPLI SET RDVFirstDayOfWeek=0, RDVRegrouperPar='mois';"));
-    dao::ConfigurationAppli *c = m_app->app().configuration();
+    dao::ConfigurationAppli *c = m_banc->app().app().configuration();
     QCOMPARE(c->RDVFirstDayOfWeek(), 0);
     Reglages *r = ouvrir();
     QVERIFY(r);
@@ -535,7 +512,7 @@ void TstReglages::reinitialisationAcceptee()
     for (const char *t : {"PATIENTS", "ETABLISSEMENTS", "CaissesAssMaladie", "RDVMEDICAUX"})
         QCOMPARE(compter(QString::fromLatin1(t)), 0);
     QCOMPARE(compter(QStringLiteral("CONFIGURATIONAPPLI")), 1);
-    QCOMPARE(m_app->base().valeur(QStringLiteral(
+    QCOMPARE(m_banc->app().base().valeur(QStringLiteral(
                  "SELECT id || RDVRegrouperPar || RDVTriSens || RDVFirstDayOfWeek || monnaieId FROM CONFIGURATIONAPPLI")),
              QStringLiteral("1jourasc11"));
     // The reference lists stay.
@@ -620,7 +597,7 @@ void TstReglages::exportSansContact()
     QFETCH(bool, alerte);
     demarrer(false, alerte ? CONTACTS : QString());
     if (!apres.isEmpty())
-        m_app->base().executer(apres);
+        m_banc->app().base().executer(apres);
     Reglages *r = ouvrir();
     QVERIFY(r);
     taper(QStringLiteral("btnExporterVCardTous"));
@@ -814,11 +791,11 @@ void TstReglages::captures()
     QVERIFY(ouvrir());
     QTest::qWait(300);
     const QString nom = QStringLiteral("%1/reglages-%2-%3").arg(dossier, tablette ? "tablette" : "telephone").arg(dpi);
-    QVERIFY(m_app->fenetre()->grabWindow().save(nom + QStringLiteral("-haut.png")));
+    QVERIFY(m_banc->app().fenetre()->grabWindow().save(nom + QStringLiteral("-haut.png")));
     QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
     scroller->setProperty("contentY", qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height()));
     QTest::qWait(300);
-    QVERIFY(m_app->fenetre()->grabWindow().save(nom + QStringLiteral("-bas.png")));
+    QVERIFY(m_banc->app().fenetre()->grabWindow().save(nom + QStringLiteral("-bas.png")));
 }
 
 QTEST_MAIN(TstReglages)

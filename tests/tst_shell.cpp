@@ -629,7 +629,13 @@ void TstShell::configurationSansLigne()
 
 void TstShell::gardeSurErreur()
 {
-    ApplicationDeTest t;
+    ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("TestOS"), false);
+    // The check of the file made after the first frame ends before the file is spoilt below.
+    QSignalSpy controle(&t.app(), &KorvaneRizirira::integriteControlee);
+    QVERIFY(t.app().demarrer());
+    QVERIFY(QTest::qWaitForWindowExposed(t.fenetre()));
+    QTRY_COMPARE_WITH_TIMEOUT(controle.size(), 1, 10000);
+    QCOMPARE(controle.first().first().toStringList(), QStringList());
     // An error inside an action ends it silently, keeping what ran before.
     int avant = 0;
     QVERIFY(!gui::garde([&] {

@@ -1,4 +1,5 @@
 #include "ApplicationDeTest.h"
+#include "Doigt.h"
 
 #include "dao/Database.h"
 #include "gui/ViewNavigator.h"
@@ -28,11 +29,6 @@ int mode(const QString &chemin)
 {
     struct stat s {};
     return ::stat(QFile::encodeName(chemin).constData(), &s) == 0 ? int(s.st_mode & 0777) : -1;
-}
-
-QList<platform::Alerte *> alertes()
-{
-    return platform::AlerteNative::instance()->alertesOuvertes();
 }
 
 // An application on `fichier` (empty: the user's data folder), not started yet.
@@ -131,8 +127,8 @@ void TstSureteDemarrage::fichierInattendu()
     Application a(base.chemin());
     QVERIFY(!a.app->demarrer());
     QCOMPARE(a.app->navigator()->length(), 0);
-    QCOMPARE(alertes().size(), 1);
-    platform::Alerte *alerte = alertes().first();
+    QCOMPARE(Doigt::alertes().size(), 1);
+    platform::Alerte *alerte = Doigt::alertes().first();
     QCOMPARE(alerte->titre(), QStringLiteral("Erreur"));
     QVERIFY(alerte->message().startsWith(QStringLiteral("La base de données de l'application n'a pa")));
     QVERIFY2(alerte->message().contains(attendu), qPrintable(alerte->message()));
@@ -161,11 +157,11 @@ void TstSureteDemarrage::secondeInstance()
         Application a(base.chemin());
         QVERIFY(!a.app->demarrer());
         QCOMPARE(a.app->navigator()->length(), 0);
-        QCOMPARE(alertes().size(), 1);
-        QVERIFY2(alertes().first()->message().startsWith(QStringLiteral(
+        QCOMPARE(Doigt::alertes().size(), 1);
+        QVERIFY2(Doigt::alertes().first()->message().startsWith(QStringLiteral(
                      "Le fichier de données est déjà ouvert par une autre fenêtre de l'application.")),
-                 qPrintable(alertes().first()->message()));
-        QVERIFY(alertes().first()->message().contains(QDir::toNativeSeparators(base.chemin())));
+                 qPrintable(Doigt::alertes().first()->message()));
+        QVERIFY(Doigt::alertes().first()->message().contains(QDir::toNativeSeparators(base.chemin())));
     }
     QCOMPARE(contenu(base.chemin()), avant);
     premiere.kill();
@@ -189,7 +185,7 @@ void TstSureteDemarrage::premierDemarrage()
     ::umask(ancien);
     QVERIFY2(demarre, qPrintable(a.app->erreurDemarrage()));
     QVERIFY(a.app->avisDemarrage().isEmpty());
-    QVERIFY(alertes().isEmpty());
+    QVERIFY(Doigt::alertes().isEmpty());
     QCOMPARE(a.app->navigator()->length(), 1);
     const QString fichier = QDir(dossierDonnees()).filePath(QStringLiteral("KorvaneRizirira.db"));
     QCOMPARE(a.app->fichierDonnees(), fichier);
@@ -219,7 +215,7 @@ void TstSureteDemarrage::controleApresPremiereImage()
     QSignalSpy controle(a.app.get(), &KorvaneRizirira::integriteControlee);
     QVERIFY(controle.wait(10000));
     QCOMPARE(controle.first().first().toStringList(), QStringList());
-    QVERIFY(alertes().isEmpty());
+    QVERIFY(Doigt::alertes().isEmpty());
 }
 
 void TstSureteDemarrage::fichierDisparu_data()
@@ -256,8 +252,8 @@ void TstSureteDemarrage::fichierDisparu()
     QVERIFY(a.app->demarrer());
     // The user hears of it before the first screen.
     QCOMPARE(a.app->navigator()->length(), 0);
-    QCOMPARE(alertes().size(), 1);
-    platform::Alerte *alerte = alertes().first();
+    QCOMPARE(Doigt::alertes().size(), 1);
+    platform::Alerte *alerte = Doigt::alertes().first();
     QCOMPARE(alerte->titre(), QStringLiteral("Attention"));
     QVERIFY(alerte->message().startsWith(QStringLiteral("Le fichier de données KorvaneRizirira.db a disparu du dossier ")
                                          + QDir::toNativeSeparators(dossier.path())));
@@ -303,9 +299,9 @@ void TstSureteDemarrage::fichierEndommage()
     QCOMPARE(a.app->navigator()->length(), 1);
     QVERIFY(controle.wait(10000));
     QVERIFY(!controle.first().first().toStringList().isEmpty());
-    QCOMPARE(alertes().size(), 1);
-    QVERIFY(alertes().first()->message().startsWith(QStringLiteral("Le fichier de données est endommagé.")));
-    QVERIFY(alertes().first()->message().contains(QDir::toNativeSeparators(base.chemin())));
+    QCOMPARE(Doigt::alertes().size(), 1);
+    QVERIFY(Doigt::alertes().first()->message().startsWith(QStringLiteral("Le fichier de données est endommagé.")));
+    QVERIFY(Doigt::alertes().first()->message().contains(QDir::toNativeSeparators(base.chemin())));
     a.app.reset();
     QCOMPARE(contenu(base.chemin()), avant);
 }

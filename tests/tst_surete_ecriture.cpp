@@ -1,4 +1,5 @@
 #include "ApplicationDeTest.h"
+#include "Doigt.h"
 
 #include "bo/RendezVous.h"
 #include "dao/Database.h"
@@ -57,7 +58,6 @@ class TstSureteEcriture : public QObject
     qint64 m_visite = 0;
 
     ApplicationDeTest &t() { return *m_t; }
-    QList<platform::Alerte *> alertes() const { return platform::AlerteNative::instance()->alertesOuvertes(); }
     QString colonne(const char *c)
     {
         return t().base().valeur(QStringLiteral("SELECT %1 FROM RDVMEDICAUX WHERE id = %2").arg(QLatin1String(c)).arg(m_visite));
@@ -105,12 +105,12 @@ class TstSureteEcriture : public QObject
     // The one alert open: its message begins with `debut`; closed with a tap on "OK".
     void fermerSeuleAlerte(const QString &debut, const QString &titre)
     {
-        QTRY_COMPARE(alertes().size(), 1);
-        platform::Alerte *a = alertes().first();
+        QTRY_COMPARE(Doigt::alertes().size(), 1);
+        platform::Alerte *a = Doigt::alertes().first();
         QVERIFY2(a->message().startsWith(debut), qPrintable(a->message()));
         QCOMPARE(a->titre(), titre);
         t().taper(QStringLiteral("boutonAlerte0"));
-        QTRY_VERIFY(alertes().isEmpty());
+        QTRY_VERIFY(Doigt::alertes().isEmpty());
     }
 
 private slots:
@@ -144,9 +144,7 @@ void TstSureteEcriture::reglagesDeConnexion()
 
 void TstSureteEcriture::basculeSurLigneAncienne_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
+    donneesTelephoneTablette();
 }
 
 void TstSureteEcriture::basculeSurLigneAncienne()
@@ -165,7 +163,7 @@ void TstSureteEcriture::basculeSurLigneAncienne()
     QCOMPARE(colonne("statutFait"), QStringLiteral("1"));
     QCOMPARE(colonne("description || '|' || honorairesMontantLibre || '|' || honorairesStatutPaye || '|' || dateHeure"),
              QStringLiteral("autre|55|1|2030-01-02 08:30:00.000"));
-    QVERIFY(alertes().isEmpty());
+    QVERIFY(Doigt::alertes().isEmpty());
 }
 
 void TstSureteEcriture::attenteDUnAutreEcrivain_data()
@@ -202,7 +200,7 @@ void TstSureteEcriture::attenteDUnAutreEcrivain()
                                       QString(), QVariant(), false, 0, false);
     }
     autre.join();
-    QVERIFY(alertes().isEmpty());
+    QVERIFY(Doigt::alertes().isEmpty());
     // The other row was there first: this save waited for it.
     const qint64 autreId =
         t().base().valeur(QStringLiteral("SELECT id FROM RDVMEDICAUX WHERE description = 'autre'")).toLongLong();
@@ -261,7 +259,7 @@ void TstSureteEcriture::ecrituresRefusees()
         ouvrirEditeur(false);
         Editeur *e = editeur();
         t().taper(QStringLiteral("btnSupprimer"));
-        QTRY_COMPARE(alertes().size(), 1);
+        QTRY_COMPARE(Doigt::alertes().size(), 1);
         t().taper(QStringLiteral("boutonAlerte0")); // "Oui"
         fermerSeuleAlerte(QStringLiteral("Le rendez-vous n'a pas été supprimé !") + nonEnregistre, titre);
         QCOMPARE(editeur(), e);
@@ -286,9 +284,7 @@ void TstSureteEcriture::ecrituresRefusees()
 
 void TstSureteEcriture::lectureImpossible_data()
 {
-    QTest::addColumn<bool>("tablette");
-    QTest::newRow("téléphone") << false;
-    QTest::newRow("tablette") << true;
+    donneesTelephoneTablette();
 }
 
 void TstSureteEcriture::lectureImpossible()

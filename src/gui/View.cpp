@@ -15,6 +15,11 @@ ViewNavigator *View::navigator() const
     return m_navigator.data();
 }
 
+bool View::estActive() const
+{
+    return navigator() && navigator()->activeView() == this;
+}
+
 KorvaneRizirira *View::app() const
 {
     return KorvaneRizirira::instance();

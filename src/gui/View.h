@@ -45,6 +45,8 @@ public:
 
     KorvaneRizirira *app() const;
     ViewNavigator *navigator() const;
+    // The navigator's top screen: a screen popped or covered takes no tap.
+    bool estActive() const;
     QQuickItem *item() const { return m_item; }
     // A control of the layout by its id (objectName).
     QQuickItem *controle(const QString &id) const;

@@ -4,10 +4,6 @@
 
 namespace platform {
 
-namespace {
-AlerteNative *g_couche = nullptr;
-}
-
 Alerte::Alerte(const QString &message, const QString &titre, const QStringList &boutons, bool annulable,
                int theme, QObject *parent)
     : QObject(parent), m_message(message), m_titre(titre), m_boutons(boutons), m_annulable(annulable),
@@ -46,20 +42,7 @@ AlerteNative::AlerteNative(QObject *parent) : QObject(parent)
 AlerteNative::~AlerteNative()
 {
     gui::ToucheRetour::instance()->retirer(m_retour);
-    if (g_couche == this)
-        g_couche = nullptr;
-}
-
-AlerteNative *AlerteNative::instance()
-{
-    if (!g_couche)
-        g_couche = new AlerteNative;
-    return g_couche;
-}
-
-void AlerteNative::installer(AlerteNative *couche)
-{
-    g_couche = couche;
+    oublier(this);
 }
 
 Alerte *AlerteNative::afficher(const QString &message, const QString &titre, const QStringList &boutons,

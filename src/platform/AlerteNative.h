@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -47,16 +49,13 @@ private:
 
 // The alert layer: a modal dialog above everything, the advert included.
 // The layout shows `alerteCourante`; the back key dismisses it.
-class AlerteNative : public QObject
+class AlerteNative : public QObject, public Installable<AlerteNative>
 {
     Q_OBJECT
     Q_PROPERTY(QObject *alerteCourante READ alerteCourante NOTIFY alerteCouranteChanged)
 public:
     explicit AlerteNative(QObject *parent = nullptr);
     ~AlerteNative() override;
-
-    static AlerteNative *instance();
-    static void installer(AlerteNative *couche);
 
     virtual Alerte *afficher(const QString &message, const QString &titre, const QStringList &boutons,
                              bool annulable, int theme);

@@ -6,23 +6,7 @@
 
 namespace platform {
 
-namespace {
-Appareil *g_appareil = nullptr;
-}
-
 Appareil::Appareil(const Reglages &reglages, QObject *parent) : QObject(parent), m_reglages(reglages) {}
-
-Appareil *Appareil::instance()
-{
-    if (!g_appareil)
-        g_appareil = new Appareil;
-    return g_appareil;
-}
-
-void Appareil::installer(Appareil *appareil)
-{
-    g_appareil = appareil;
-}
 
 Appareil::Reglages Appareil::lireArguments(const QStringList &arguments)
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -18,7 +20,7 @@ struct ReglagesAppareil
     QString systeme;    // empty: built from the running system
 };
 
-class Appareil : public QObject
+class Appareil : public QObject, public Installable<Appareil>
 {
     Q_OBJECT
 public:
@@ -26,9 +28,6 @@ public:
 
     Appareil() : Appareil(Reglages()) {}
     explicit Appareil(const Reglages &reglages, QObject *parent = nullptr);
-
-    static Appareil *instance();
-    static void installer(Appareil *appareil);
 
     // Reads --screen WxH, --dpi N and --os NAME from the arguments.
     static Reglages lireArguments(const QStringList &arguments);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include <QObject>
 #include <QRect>
 
@@ -8,16 +10,13 @@ namespace platform {
 // The advertising extension. No advert network is reachable here: the
 // banner is one of our own (it names the paid edition), drawn by the
 // layout in the given rectangle, and no network call is made.
-class ExtensionPublicite : public QObject
+class ExtensionPublicite : public QObject, public Installable<ExtensionPublicite>
 {
     Q_OBJECT
     Q_PROPERTY(bool visible READ visible NOTIFY etatChanged)
     Q_PROPERTY(QRect rectangle READ rectangle NOTIFY etatChanged)
 public:
     explicit ExtensionPublicite(QObject *parent = nullptr) : QObject(parent) {}
-
-    static ExtensionPublicite *instance();
-    static void installer(ExtensionPublicite *extension);
 
     virtual void setUnitId(const QString &id) { m_unitId = id; }
     virtual void setLive(bool live) { m_live = live; }

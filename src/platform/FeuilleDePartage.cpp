@@ -15,22 +15,6 @@
 
 namespace platform {
 
-namespace {
-FeuilleDePartage *g_feuille = nullptr;
-}
-
-FeuilleDePartage *FeuilleDePartage::instance()
-{
-    if (!g_feuille)
-        g_feuille = new FeuilleDePartage;
-    return g_feuille;
-}
-
-void FeuilleDePartage::installer(FeuilleDePartage *feuille)
-{
-    g_feuille = feuille;
-}
-
 void FeuilleDePartage::partager(const QString &chemin, const QString &indice, const QString &)
 {
     try {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QObject>
@@ -12,14 +14,11 @@ namespace platform {
 // the file goes to the desktop's e-mail portal (org.freedesktop.portal.Email)
 // as an attachment, else to `xdg-email --attach`; where neither exists the
 // hand-off does nothing. Every call returns at once and never raises.
-class FeuilleDePartage : public QObject
+class FeuilleDePartage : public QObject, public Installable<FeuilleDePartage>
 {
     Q_OBJECT
 public:
     explicit FeuilleDePartage(QObject *parent = nullptr) : QObject(parent) {}
-
-    static FeuilleDePartage *instance();
-    static void installer(FeuilleDePartage *feuille);
 
     static inline const QString SERVICE_PORTAIL = QStringLiteral("org.freedesktop.portal.Desktop");
     static inline const QString CHEMIN_PORTAIL = QStringLiteral("/org/freedesktop/portal/desktop");

@@ -4,22 +4,6 @@
 
 namespace platform {
 
-namespace {
-OuvreurAdresses *g_ouvreur = nullptr;
-}
-
-OuvreurAdresses *OuvreurAdresses::instance()
-{
-    if (!g_ouvreur)
-        g_ouvreur = new OuvreurAdresses;
-    return g_ouvreur;
-}
-
-void OuvreurAdresses::installer(OuvreurAdresses *ouvreur)
-{
-    g_ouvreur = ouvreur;
-}
-
 QUrl OuvreurAdresses::urlChemin(const QString &schema, const QString &chemin)
 {
     QUrl url;

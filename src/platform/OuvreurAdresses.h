@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include <QObject>
 #include <QString>
 #include <QUrl>
@@ -13,14 +15,11 @@ namespace platform {
 // nothing else, so a stored "a@b.fr?cc=x@y.z" or a number holding "?",
 // "#" or a line break cannot add a header, a query or a fragment. A web
 // address is opened only when it is a valid http or https URL.
-class OuvreurAdresses : public QObject
+class OuvreurAdresses : public QObject, public Installable<OuvreurAdresses>
 {
     Q_OBJECT
 public:
     explicit OuvreurAdresses(QObject *parent = nullptr) : QObject(parent) {}
-
-    static OuvreurAdresses *instance();
-    static void installer(OuvreurAdresses *ouvreur);
 
     // "tel:" + numero, the number's blanks as stored.
     bool ouvrirTelephone(const QString &numero);

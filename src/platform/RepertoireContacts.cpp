@@ -11,10 +11,6 @@
 
 namespace platform {
 
-namespace {
-RepertoireContacts *g_repertoire = nullptr;
-}
-
 QString RepertoireContacts::dossierParDefaut()
 {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/kpeoplevcard");
@@ -22,18 +18,6 @@ QString RepertoireContacts::dossierParDefaut()
 
 RepertoireContacts::RepertoireContacts(const QString &dossier, QObject *parent) : QObject(parent), m_dossier(dossier)
 {
-}
-
-RepertoireContacts *RepertoireContacts::instance()
-{
-    if (!g_repertoire)
-        g_repertoire = new RepertoireContacts;
-    return g_repertoire;
-}
-
-void RepertoireContacts::installer(RepertoireContacts *repertoire)
-{
-    g_repertoire = repertoire;
 }
 
 qint64 RepertoireContacts::identifiant(const QString &cle)

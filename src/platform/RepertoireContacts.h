@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Installable.h"
+
 #include "platform/LecteurVCard.h"
 
 #include <QList>
@@ -40,7 +42,7 @@ private:
 // The device's address book: a folder of vCard files, synced books in
 // sub-folders. Every .vcf file in it is read, in the order of the paths, and
 // every card of each file; a card that cannot be read is skipped.
-class RepertoireContacts : public QObject
+class RepertoireContacts : public QObject, public Installable<RepertoireContacts>
 {
     Q_OBJECT
 public:
@@ -48,9 +50,6 @@ public:
     static QString dossierParDefaut();
 
     explicit RepertoireContacts(const QString &dossier = dossierParDefaut(), QObject *parent = nullptr);
-
-    static RepertoireContacts *instance();
-    static void installer(RepertoireContacts *repertoire);
 
     QString dossier() const { return m_dossier; }
     // Every contact at once, in the book's order. Throws ErreurRepertoire when

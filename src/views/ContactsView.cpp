@@ -26,7 +26,7 @@ void ContactsView::view_creationCompleteHandler()
 void ContactsView::ouvrir(const gui::ViewClass *liste)
 {
     gui::garde([&] {
-        if (!liste || !navigator() || navigator()->activeView() != this)
+        if (!liste || !estActive())
             return;
         app()->afficherCacherSpinnerBitmap(true, this);
         // The hub's own data object, which the view menu never gives.

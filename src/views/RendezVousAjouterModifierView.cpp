@@ -361,11 +361,6 @@ void RendezVousAjouterModifierView::onModifierStatutPayeChange()
     });
 }
 
-bool RendezVousAjouterModifierView::estActive() const
-{
-    return navigator() && navigator()->activeView() == this;
-}
-
 void RendezVousAjouterModifierView::btnModifier_click()
 {
     // A screen no longer on top (popped after an add, covered) takes no tap.

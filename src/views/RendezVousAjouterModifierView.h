@@ -107,7 +107,6 @@ private:
     gui::MultiSelectComponent *picker(const char *id) const;
     gui::DateSpinner *spinner(const char *id) const;
     QQuickItem *champ(const char *id) const;
-    bool estActive() const;
     void alerte(const QString &message, const QString &titre);
     void majToggle(const char *id, bool selectionne);
     void choisir(gui::MultiSelectComponent *p, gui::CollectionItems *items, const QVariant &idRecord);

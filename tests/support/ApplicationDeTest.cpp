@@ -77,6 +77,8 @@ void ApplicationDeTest::enVue(QQuickItem *item)
     if (!scroller || !item || !scroller->isAncestorOf(item))
         return;
     auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
+    if (!contenu)
+        return;
     const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
     const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
     scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
@@ -92,12 +94,21 @@ QQuickItem *ApplicationDeTest::ouvrirPicker(QQuickItem *picker, int index)
     taper(p->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
     if (!QTest::qWaitFor([&] { return p->isOpen(); }))
         return nullptr;
-    QQuickItem *liste = p->derniereListe()->selectListDisplay();
+    QQuickItem *liste = p->derniereListe() ? p->derniereListe()->selectListDisplay() : nullptr;
+    if (!liste)
+        return nullptr;
     QMetaObject::invokeMethod(liste, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
     QQuickItem *ligne = nullptr;
-    QTest::qWaitFor([&] {
+    const bool enPlace = QTest::qWaitFor([&] {
         QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, index));
         return ligne && ligne->height() > 0 && liste->height() > 0;
     });
-    return ligne;
+    return enPlace ? ligne : nullptr;
+}
+
+void donneesTelephoneTablette()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::newRow("téléphone") << false;
+    QTest::newRow("tablette") << true;
 }

@@ -22,6 +22,10 @@ public:
     int sorties = 0;
 };
 
+// The rows of a test run on both screen sets: a column "tablette", rows
+// "téléphone" and "tablette".
+void donneesTelephoneTablette();
+
 // The application started on a temporary database copy, with a device of the
 // given resolution, density and system name.
 class ApplicationDeTest

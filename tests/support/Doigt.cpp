@@ -10,16 +10,7 @@
 
 void Doigt::enVue(QQuickItem *item) const
 {
-    QQuickItem *scroller = ctl(QStringLiteral("scrollerPrincipal"));
-    if (!scroller || !item || !scroller->isAncestorOf(item))
-        return;
-    auto *contenu = scroller->property("contentItem").value<QQuickItem *>();
-    if (!contenu)
-        return;
-    const qreal y = item->mapToItem(contenu, QPointF(0, 0)).y();
-    const qreal max = qMax<qreal>(0, scroller->property("contentHeight").toReal() - scroller->height());
-    scroller->setProperty("contentY", qBound<qreal>(0, y - 40, max));
-    QCoreApplication::processEvents();
+    m_app.enVue(item);
 }
 
 void Doigt::taper(const QString &id) const
@@ -51,33 +42,24 @@ void Doigt::choisir(const QString &pickerId, const QString &label) const
 {
     auto *p = qobject_cast<gui::MultiSelectComponent *>(ctl(pickerId));
     QVERIFY2(p, qPrintable(pickerId));
-    enVue(p);
-    m_app.taper(p->findChild<QQuickItem *>(QStringLiteral("toggleButton")));
-    QTRY_VERIFY(p->isOpen());
-    QQuickItem *liste = p->derniereListe()->selectListDisplay();
-    QVERIFY(liste);
     int index = -1;
     for (int i = 0; i < p->dataProvider()->count(); ++i)
         if (p->dataProvider()->at(i)->label() == label)
             index = i;
     QVERIFY2(index >= 0, qPrintable(label));
-    QMetaObject::invokeMethod(liste, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, 0));
-    QQuickItem *ligne = nullptr;
-    auto ligneEnPlace = [&] {
-        QMetaObject::invokeMethod(liste, "itemAtIndex", Q_RETURN_ARG(QQuickItem *, ligne), Q_ARG(int, index));
-        return ligne && ligne->height() > 0 && liste->height() > 0;
-    };
-    QTRY_VERIFY(ligneEnPlace());
+    QQuickItem *ligne = m_app.ouvrirPicker(p, index);
+    QVERIFY(p->isOpen());
+    QVERIFY2(ligne, qPrintable(label));
     m_app.taper(ligne);
     QTRY_VERIFY(!p->isOpen());
 }
 
-QList<platform::Alerte *> Doigt::alertes() const
+QList<platform::Alerte *> Doigt::alertes()
 {
     return platform::AlerteNative::instance()->alertesOuvertes();
 }
 
-platform::Alerte *Doigt::seuleAlerte() const
+platform::Alerte *Doigt::seuleAlerte()
 {
     [&] { QTRY_COMPARE(alertes().size(), 1); }();
     return alertes().value(0);

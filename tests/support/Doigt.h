@@ -23,8 +23,10 @@ public:
     void saisir(const QString &id, const QString &texte) const;
     // Opens a picker and taps the row with that label.
     void choisir(const QString &pickerId, const QString &label) const;
-    QList<platform::Alerte *> alertes() const;
-    platform::Alerte *seuleAlerte() const;
+    // The alerts open on any window.
+    static QList<platform::Alerte *> alertes();
+    // Waits for exactly one open alert and returns it.
+    static platform::Alerte *seuleAlerte();
     // Presses a button of the alert on top (-1: dismissed).
     void repondre(int bouton) const;
 

@@ -69,7 +69,7 @@ void DetailContact::etatBoutons()
 
 bool DetailContact::estActive() const
 {
-    return navigator() && navigator()->activeView() == this && !m_introuvable;
+    return View::estActive() && !m_introuvable;
 }
 
 QString DetailContact::adresseSite(const QString &site)

@@ -138,11 +138,6 @@ void EditeurContact::reset_ResultatNativeDialogEventIndex()
         resultatNativeDialogEventIndex->ecrireItem0(-1);
 }
 
-bool EditeurContact::estActive() const
-{
-    return navigator() && navigator()->activeView() == this;
-}
-
 void EditeurContact::btnModifier_click()
 {
     // A screen no longer on top (popped after an add, covered) takes no tap.

@@ -131,7 +131,6 @@ private slots:
     void surReponseDialogue();
 
 private:
-    bool estActive() const;
     void afficherLibellesVides();
     void attacherLibelles();
     void alerteEchec(const QString &fin);
