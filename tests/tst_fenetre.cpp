@@ -271,9 +271,7 @@ void TstFenetre::champAuFocusVisible()
 
 void TstFenetre::taillesRendezVous_data()
 {
-    QTest::addColumn<QSize>("ecran");
-    QTest::newRow("telephone") << QSize(480, 800);
-    QTest::newRow("tablette") << QSize(1280, 800);
+    donneesTelephoneTablette();
 }
 
 namespace {
@@ -423,7 +421,8 @@ Mesures mesurerRendezVous(QSize ecran, int dpi, QString &etape)
 // the same size in density-independent units at 160, 240 and 320 dpi.
 void TstFenetre::taillesRendezVous()
 {
-    QFETCH(QSize, ecran);
+    QFETCH(bool, tablette);
+    const QSize ecran = tablette ? QSize(1280, 800) : QSize(480, 800);
     Mesures reference;
     for (int dpi : {160, 240, 320}) {
         QString etape;
@@ -437,7 +436,7 @@ void TstFenetre::taillesRendezVous()
                                                                  .arg(it.key()).arg(it.value()).arg(dpi)));
         }
         QVERIFY(m.value("ligne fait largeur") >= 48 - 0.01);
-        QCOMPARE(m.value("ligne texte"), ecran.width() >= 800 ? 18.0 : 16.0);
+        QCOMPARE(m.value("ligne texte"), tablette ? 18.0 : 16.0);
         QCOMPARE(m.value("rubrique police"), 18.0);
         QCOMPARE(m.value("tiMontantHonoraires police"), 16.0);
         if (reference.isEmpty()) {
