@@ -31,6 +31,9 @@
 #include "views_tablettes/RendezVousView.h"
 
 #include <QDateTime>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QScopeGuard>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QDir>
@@ -40,6 +43,7 @@
 #include <QQmlContext>
 #include <QStandardPaths>
 #include <QTimer>
+#include <thread>
 
 namespace {
 KorvaneRizirira *g_application = nullptr;
@@ -178,6 +182,16 @@ void KorvaneRizirira::setViewMenuOuvert(bool ouvert)
 
 bool KorvaneRizirira::demarrer()
 {
+    // The font configuration is read on a thread of its own while the window
+    // loads; the first text laid out waits for it if need be.
+    std::thread polices([] {
+        try {
+            QFontDatabase::families();
+            QFontMetricsF(QFont()).height();
+        } catch (...) {
+        }
+    });
+    const auto rejoindre = qScopeGuard([&polices] { polices.join(); });
     preinitializeHandler();
 
     QQmlContext *ctx = m_engine->rootContext();
