@@ -101,9 +101,11 @@ void TstFenetre::doubleTapSurLeMenu()
             return stable;
         };
         QTRY_VERIFY(enPlace());
-        // Two taps inside the menu's closing fade.
+        // Two taps inside the menu's closing fade: the second one at once, so
+        // that a loaded machine cannot let the fade end in between.
         QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre);
-        QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre, 30);
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre, 0);
         QTest::qWait(400);
         QCOMPARE(nav->length(), 2);
         QVERIFY(!t.app().viewMenuOuvert());
