@@ -3,6 +3,8 @@
 // call, rows made into records) against the typed limit: the same statement
 // prepared once on a connection kept open, every column read into a plain C++
 // value of its type. Repetitions interleaved, zone pinned, file in the page cache.
+// The floor column is that typed read with the open, set-up, prepare and close
+// of every call: what the per-call open and close cost before any record is made.
 //   bench_periodes [--tours N]
 #include "bo/Ordre.h"
 #include "bo/RendezVous.h"
@@ -107,21 +109,59 @@ void dateHeure(sqlite3_stmt *st, int c, QDate &jour, QTime *heure)
         *heure = QTime(chiffres(p + 11, 2), chiffres(p + 14, 2), chiffres(p + 17, 2), chiffres(p + 20, 3));
 }
 
+// Binds the period and reads every row into typed values.
+std::vector<Visite> lireVisites(sqlite3_stmt *st, const QByteArray &debut, const QByteArray &fin)
+{
+    sqlite3_bind_text(st, 1, debut.constData(), int(debut.size()), SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, fin.constData(), int(fin.size()), SQLITE_STATIC);
+    std::vector<Visite> l;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        Visite v;
+        v.id = sqlite3_column_int64(st, 0);
+        dateHeure(st, 1, v.jour, &v.heure);
+        v.idPatient = sqlite3_column_int64(st, 2);
+        v.nomPatient = texte(st, 3);
+        v.prenomPatient = texte(st, 4);
+        v.adresseCompletePatient = texte(st, 5);
+        v.statutFait = sqlite3_column_int(st, 6) != 0;
+        v.description = texte(st, 7);
+        v.idTypePathologie = sqlite3_column_int64(st, 8);
+        v.nomTypePathologie = texte(st, 9);
+        v.idEtablissement = sqlite3_column_int64(st, 10);
+        v.nomEtablissement = texte(st, 11);
+        v.honorairesMontantLibre = texte(st, 12);
+        dateHeure(st, 13, v.honorairesDateEncaissement, nullptr);
+        v.honorairesStatutPaye = sqlite3_column_int(st, 14) != 0;
+        v.honorairesMoyenDePaiement = sqlite3_column_int64(st, 15);
+        v.statutFeuilleDeSoinsTransmise = sqlite3_column_int(st, 16) != 0;
+        l.push_back(std::move(v));
+    }
+    return l;
+}
+
+QByteArray requete(const DefinitionPeriode &d)
+{
+    return (bo::RendezVous::texteRequetePeriode(QString::fromLatin1(d.debut), QString::fromLatin1(d.fin))
+            + bo::ordre::clauseRendezVous(QStringLiteral("dateHeure"), QStringLiteral(",nomPatient, prenomPatient"),
+                                          QStringLiteral("asc")))
+        .toUtf8();
+}
+
+QByteArray texteBorne(const QDateTime &dt)
+{
+    return dt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+}
+
 class Limite
 {
 public:
     Limite(const QString &fichier, const DefinitionPeriode &d)
     {
         verifier(sqlite3_open_v2(QFile::encodeName(fichier).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr), m_db);
-        const QByteArray sql = (bo::RendezVous::texteRequetePeriode(QString::fromLatin1(d.debut), QString::fromLatin1(d.fin))
-                                + bo::ordre::clauseRendezVous(QStringLiteral("dateHeure"),
-                                                              QStringLiteral(",nomPatient, prenomPatient"),
-                                                              QStringLiteral("asc")))
-                                   .toUtf8();
-        verifier(sqlite3_prepare_v2(m_db, sql.constData(), -1, &m_st, nullptr), m_db);
+        verifier(sqlite3_prepare_v2(m_db, requete(d).constData(), -1, &m_st, nullptr), m_db);
         const bo::Bornes b = bornes(d.periode);
-        m_debut = QDateTime(b.first.date(), QTime(0, 0)).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
-        m_fin = b.second.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+        m_debut = texteBorne(QDateTime(b.first.date(), QTime(0, 0)));
+        m_fin = texteBorne(b.second);
     }
     ~Limite()
     {
@@ -132,37 +172,44 @@ public:
     std::vector<Visite> lire()
     {
         sqlite3_reset(m_st);
-        sqlite3_bind_text(m_st, 1, m_debut.constData(), int(m_debut.size()), SQLITE_STATIC);
-        sqlite3_bind_text(m_st, 2, m_fin.constData(), int(m_fin.size()), SQLITE_STATIC);
-        std::vector<Visite> l;
-        while (sqlite3_step(m_st) == SQLITE_ROW) {
-            Visite v;
-            v.id = sqlite3_column_int64(m_st, 0);
-            dateHeure(m_st, 1, v.jour, &v.heure);
-            v.idPatient = sqlite3_column_int64(m_st, 2);
-            v.nomPatient = texte(m_st, 3);
-            v.prenomPatient = texte(m_st, 4);
-            v.adresseCompletePatient = texte(m_st, 5);
-            v.statutFait = sqlite3_column_int(m_st, 6) != 0;
-            v.description = texte(m_st, 7);
-            v.idTypePathologie = sqlite3_column_int64(m_st, 8);
-            v.nomTypePathologie = texte(m_st, 9);
-            v.idEtablissement = sqlite3_column_int64(m_st, 10);
-            v.nomEtablissement = texte(m_st, 11);
-            v.honorairesMontantLibre = texte(m_st, 12);
-            dateHeure(m_st, 13, v.honorairesDateEncaissement, nullptr);
-            v.honorairesStatutPaye = sqlite3_column_int(m_st, 14) != 0;
-            v.honorairesMoyenDePaiement = sqlite3_column_int64(m_st, 15);
-            v.statutFeuilleDeSoinsTransmise = sqlite3_column_int(m_st, 16) != 0;
-            l.push_back(std::move(v));
-        }
-        return l;
+        return lireVisites(m_st, m_debut, m_fin);
     }
 
 private:
     sqlite3 *m_db = nullptr;
     sqlite3_stmt *m_st = nullptr;
     QByteArray m_debut, m_fin;
+};
+
+// The floor that the open and close per call set: the limit's typed read on a
+// connection opened and set as the program's are, the statement prepared, then
+// everything closed, on every call.
+class Plancher
+{
+public:
+    Plancher(const QString &fichier, const DefinitionPeriode &d)
+        : m_fichier(QFile::encodeName(fichier)), m_sql(requete(d))
+    {
+        const bo::Bornes b = bornes(d.periode);
+        m_debut = texteBorne(QDateTime(b.first.date(), QTime(0, 0)));
+        m_fin = texteBorne(b.second);
+    }
+
+    std::vector<Visite> lire()
+    {
+        sqlite3 *db = nullptr;
+        verifier(sqlite3_open_v2(m_fichier.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+        dao::Database::reglerConnexion(db);
+        sqlite3_stmt *st = nullptr;
+        verifier(sqlite3_prepare_v2(db, m_sql.constData(), -1, &st, nullptr), db);
+        std::vector<Visite> l = lireVisites(st, m_debut, m_fin);
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return l;
+    }
+
+private:
+    QByteArray m_fichier, m_sql, m_debut, m_fin;
 };
 
 qsizetype parBusinessObject(bo::RendezVous &rdv, Periode p)
@@ -209,13 +256,15 @@ int main(int argc, char **argv)
 
     const int n = int(std::size(Periodes));
     std::vector<std::unique_ptr<Limite>> limites;
-    std::vector<std::vector<double>> tempsBo(n), tempsLimite(n);
+    std::vector<std::unique_ptr<Plancher>> planchers;
+    std::vector<std::vector<double>> tempsBo(n), tempsLimite(n), tempsPlancher(n);
     std::vector<qsizetype> lignes(n);
     for (int i = 0; i < n; ++i) {
         limites.push_back(std::make_unique<Limite>(fichier, Periodes[i]));
+        planchers.push_back(std::make_unique<Plancher>(fichier, Periodes[i]));
         // Both sides once before timing; the same rows on both.
         lignes[i] = parBusinessObject(rdv, Periodes[i].periode);
-        if (qsizetype(limites[i]->lire().size()) != lignes[i]) {
+        if (qsizetype(limites[i]->lire().size()) != lignes[i] || qsizetype(planchers[i]->lire().size()) != lignes[i]) {
             std::fprintf(stderr, "%s: row counts differ\n", Periodes[i].nom);
             return 1;
         }
@@ -233,22 +282,32 @@ int main(int argc, char **argv)
                             std::abort();
                     }));
                 };
+                const auto unPlancher = [&] {
+                    tempsPlancher[i].push_back(chronometrer([&] {
+                        if (planchers[i]->lire().empty())
+                            std::abort();
+                    }));
+                };
                 if (boDabord) {
                     unBo();
                     uneLimite();
+                    unPlancher();
                 } else {
+                    unPlancher();
                     uneLimite();
                     unBo();
                 }
             }
         }
     }
-    std::printf("%-10s %8s %16s %16s %8s %9s   (médianes, %d tours entrelacés)\n", "période", "lignes", "bo (µs)",
-                "limite (µs)", "ratio", "objectif", tours);
+    std::printf("%-10s %8s %16s %16s %8s %9s %16s %10s   (médianes, %d tours entrelacés)\n", "période", "lignes",
+                "bo (µs)", "limite (µs)", "ratio", "objectif", "plancher (µs)", "plancher/l", tours);
     for (int i = 0; i < n; ++i) {
-        const double b = banc::mediane(tempsBo[i]), l = banc::mediane(tempsLimite[i]);
-        std::printf("%-10s %8lld %16.1f %16.1f %8.2f %9s\n", Periodes[i].nom, (long long)lignes[i], b, l, b / l,
-                    Periodes[i].objectif > 0 ? QByteArray::number(Periodes[i].objectif, 'f', 2).constData() : "-");
+        const double b = banc::mediane(tempsBo[i]), l = banc::mediane(tempsLimite[i]),
+                     p = banc::mediane(tempsPlancher[i]);
+        std::printf("%-10s %8lld %16.1f %16.1f %8.2f %9s %16.1f %10.2f\n", Periodes[i].nom, (long long)lignes[i], b, l,
+                    b / l, Periodes[i].objectif > 0 ? QByteArray::number(Periodes[i].objectif, 'f', 2).constData() : "-",
+                    p, p / l);
     }
     for (int i = 0; i < n; ++i) {
         if (Periodes[i].objectif <= 0)

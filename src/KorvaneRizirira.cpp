@@ -3,6 +3,7 @@
 #include "bo/AdMobLib.h"
 #include "bo/AfficherNativeDialogs.h"
 #include "bo/ConfigurationAppli.h"
+#include "bo/Lecture.h"
 #include "dao/ConfigurationAppli.h"
 #include "dao/ControleFichier.h"
 #include "dao/Database.h"
@@ -30,6 +31,10 @@
 #include "views_tablettes/RendezVousView.h"
 
 #include <QDateTime>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QScopeGuard>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -38,6 +43,7 @@
 #include <QQmlContext>
 #include <QStandardPaths>
 #include <QTimer>
+#include <thread>
 
 namespace {
 KorvaneRizirira *g_application = nullptr;
@@ -92,6 +98,9 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
 KorvaneRizirira::~KorvaneRizirira()
 {
     gui::ToucheRetour::instance()->retirer(m_toucheRetourMenu);
+    if (m_ouverture.joinable())
+        m_ouverture.join();
+    bo::lecture::LectureAnticipee::oublier();
     if (m_controleIntegrite.joinable())
         m_controleIntegrite.join();
     delete m_navigator;
@@ -173,11 +182,22 @@ void KorvaneRizirira::setViewMenuOuvert(bool ouvert)
 
 bool KorvaneRizirira::demarrer()
 {
+    // The font configuration is read on a thread of its own while the window
+    // loads; the first text laid out waits for it if need be.
+    std::thread polices([] {
+        try {
+            QFontDatabase::families();
+            QFontMetricsF(QFont()).height();
+        } catch (...) {
+        }
+    });
+    const auto rejoindre = qScopeGuard([&polices] { polices.join(); });
     preinitializeHandler();
 
     QQmlContext *ctx = m_engine->rootContext();
     ctx->setContextProperty(QStringLiteral("app"), this);
     m_engine->load(QUrl(QStringLiteral("qrc:/KorvaneRizirira.qml")));
+    terminerOuverture();
     const auto racines = m_engine->rootObjects();
     m_fenetre = racines.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(racines.first());
     if (!m_fenetre)
@@ -186,6 +206,8 @@ bool KorvaneRizirira::demarrer()
     m_navigator->setConteneur(m_fenetre->findChild<QQuickItem *>(QStringLiteral("conteneurVues")));
     m_navigator->setEmplacementActions(m_fenetre->findChild<QQuickItem *>(QStringLiteral("emplacementActions")));
 
+    if (!m_erreurDemarrage.isEmpty() || !m_avisDemarrage.isEmpty())
+        montrerContenu();
     if (!m_erreurDemarrage.isEmpty()) {
         // The file cannot be used: say so, then end; the file is left as it is.
         auto *dialogues = new bo::AfficherNativeDialogs(this);
@@ -206,6 +228,16 @@ bool KorvaneRizirira::demarrer()
                 Qt::SingleShotConnection);
     };
     if (m_avisDemarrage.isEmpty()) {
+        // The first frame, the window's exposure, shows the splash's colour
+        // alone; the GUI thread waits for it. The next one also draws, under
+        // the splash, one of each kind of drawing of the first screen: the
+        // render thread draws it while the screen is built.
+        attendreSynchronisation();
+        montrerContenu();
+        m_prechauffage = true;
+        emit prechauffageChanged();
+        m_fenetre->update();
+        attendreSynchronisation();
         suite();
         return true;
     }
@@ -220,6 +252,25 @@ bool KorvaneRizirira::demarrer()
     dialogues->nativeAlertAffichageSimple(m_avisDemarrage, QStringLiteral("Attention"), QStringLiteral("OK"),
                                           QString(), bo::AfficherNativeDialogs::ANDROID_DEVICE_DEFAULT_LIGHT_THEME);
     return true;
+}
+
+void KorvaneRizirira::attendreSynchronisation()
+{
+    if (!m_fenetre->isVisible())
+        return;
+    QEventLoop boucle;
+    connect(m_fenetre, &QQuickWindow::afterSynchronizing, &boucle, &QEventLoop::quit, Qt::QueuedConnection);
+    // A window that is never drawn (minimised, no display) does not hold the start up.
+    QTimer::singleShot(DELAI_IMAGE_DEMARRAGE_MS, &boucle, &QEventLoop::quit);
+    boucle.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void KorvaneRizirira::montrerContenu()
+{
+    if (m_contenuVisible)
+        return;
+    m_contenuVisible = true;
+    emit contenuVisibleChanged();
 }
 
 void KorvaneRizirira::ouvrirFichierDonnees()
@@ -314,25 +365,50 @@ void KorvaneRizirira::preinitializeHandler()
     capabilities_h = quint32(ecran.height());
     adapterMenuOrientation();
     acContacts.clear();
-    if (acConfigurationAppli.isEmpty()) {
-        ouvrirFichierDonnees();
-        if (acConfigurationAppli.isEmpty()) {
-            // No stored row: the screens work on defaults held in memory only.
-            auto c = std::make_shared<dao::ConfigurationAppli>();
-            const QDateTime maintenant = QDateTime::currentDateTime();
-            c->setProperty("typeActifMontantHonoraires", false);
-            c->setProperty("RDVRegrouperPar", QStringLiteral("jour"));
-            for (const char *champ : {"RDVJourSelection", "RDVSemaineSelectionDebut", "RDVSemaineSelectionFin",
-                                      "RDVMoisSelection", "RDVSelectionDatePrecise"})
-                c->setProperty(champ, maintenant);
-            c->setProperty("RDVTriSens", QStringLiteral("asc"));
-            c->setProperty("RDVFirstDayOfWeek", 1);
-            c->setProperty("monnaieId", QStringLiteral("1"));
-            m_configurationParDefaut = c;
-        }
-        emit configurationChanged();
-    }
     vRDVTriValeur = -1;
+    if (acConfigurationAppli.isEmpty())
+        lancerOuverture();
+}
+
+void KorvaneRizirira::lancerOuverture()
+{
+    if (m_ouverture.joinable())
+        return;
+    QThread *principal = QThread::currentThread();
+    // Until it is joined, this thread is the only user of the file.
+    m_ouverture = std::thread([this, principal] {
+        try {
+            ouvrirFichierDonnees();
+            for (const auto &c : std::as_const(acConfigurationAppli))
+                c->moveToThread(principal);
+            if (m_erreurDemarrage.isEmpty() && m_avisDemarrage.isEmpty() && !acConfigurationAppli.isEmpty())
+                views::RendezVousView::anticiperLecture(*acConfigurationAppli.first(), principal);
+        } catch (...) {
+            // The screens read again and say what fails.
+        }
+    });
+}
+
+void KorvaneRizirira::terminerOuverture()
+{
+    if (!m_ouverture.joinable())
+        return;
+    m_ouverture.join();
+    if (acConfigurationAppli.isEmpty()) {
+        // No stored row: the screens work on defaults held in memory only.
+        auto c = std::make_shared<dao::ConfigurationAppli>();
+        const QDateTime maintenant = QDateTime::currentDateTime();
+        c->setProperty("typeActifMontantHonoraires", false);
+        c->setProperty("RDVRegrouperPar", QStringLiteral("jour"));
+        for (const char *champ : {"RDVJourSelection", "RDVSemaineSelectionDebut", "RDVSemaineSelectionFin",
+                                  "RDVMoisSelection", "RDVSelectionDatePrecise"})
+            c->setProperty(champ, maintenant);
+        c->setProperty("RDVTriSens", QStringLiteral("asc"));
+        c->setProperty("RDVFirstDayOfWeek", 1);
+        c->setProperty("monnaieId", QStringLiteral("1"));
+        m_configurationParDefaut = c;
+    }
+    emit configurationChanged();
 }
 
 void KorvaneRizirira::creationCompleteHandler()
@@ -341,12 +417,15 @@ void KorvaneRizirira::creationCompleteHandler()
     connect(m_fenetre, &QWindow::heightChanged, this, [this] { adapterMenuOrientation(); });
     const gui::ViewClass *premier = init_AdapterTailleEcran();
     m_navigator->pushView(*premier);
-    // The first frame shows the splash over the screen; the next one the screen.
-    m_premiereImage = connect(m_fenetre, &QQuickWindow::frameSwapped, this, [this] {
-        disconnect(m_premiereImage);
-        m_splashVisible = false;
-        emit splashVisibleChanged();
-    });
+    // What was read ahead serves the first screen only.
+    bo::lecture::LectureAnticipee::oublier();
+    // The next frame shows the screen, without the splash.
+    m_splashVisible = false;
+    emit splashVisibleChanged();
+    if (m_prechauffage) {
+        m_prechauffage = false;
+        emit prechauffageChanged();
+    }
     m_appareil->surveiller(m_fenetre);
     connect(m_fenetre, &QWindow::visibleChanged, this, [this](bool v) {
         if (v)
@@ -459,6 +538,8 @@ QQuickItem *KorvaneRizirira::afficherCacherSpinnerBitmap(bool afficher, gui::Vie
 
 bool KorvaneRizirira::lignesAffichees() const
 {
+    if (m_splashVisible)
+        return false;
     const gui::View *v = m_navigator ? m_navigator->activeView() : nullptr;
     const QQuickItem *liste = v && v->item() ? v->item()->findChild<QQuickItem *>(QStringLiteral("listRendezVous")) : nullptr;
     if (!liste || liste->property("count").toInt() <= 0)

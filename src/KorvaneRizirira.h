@@ -80,6 +80,9 @@ class KorvaneRizirira : public QObject
     Q_PROPERTY(QUrl icon_editer_Noire MEMBER icon_editer_Noire CONSTANT)
     Q_PROPERTY(QUrl icon_supprimer_Noire MEMBER icon_supprimer_Noire CONSTANT)
     Q_PROPERTY(bool splashVisible READ splashVisible NOTIFY splashVisibleChanged)
+    // The start's first frame shows the splash alone; the next one also the warm-up drawings.
+    Q_PROPERTY(bool contenuVisible READ contenuVisible NOTIFY contenuVisibleChanged)
+    Q_PROPERTY(bool prechauffage READ prechauffage NOTIFY prechauffageChanged)
     Q_PROPERTY(int stageWidthDemande READ stageWidthDemande CONSTANT)
     Q_PROPERTY(int stageHeightDemande READ stageHeightDemande CONSTANT)
 
@@ -170,6 +173,8 @@ public:
 
     bool viewMenuOuvert() const { return m_viewMenuOuvert; }
     bool splashVisible() const { return m_splashVisible; }
+    bool contenuVisible() const { return m_contenuVisible; }
+    bool prechauffage() const { return m_prechauffage; }
     void setViewMenuOuvert(bool ouvert);
     int actionBarHeight() const { return 67; }
     // The density class of the skins (120, 160, 240 or 320).
@@ -192,6 +197,8 @@ signals:
     void ensembleChoisi();
     void configurationChanged();
     void splashVisibleChanged();
+    void prechauffageChanged();
+    void contenuVisibleChanged();
     // The check of the whole file, run after the first frame, has ended;
     // `constats` is empty when the file is sound.
     void integriteControlee(const QStringList &constats);
@@ -200,7 +207,13 @@ protected:
     bool eventFilter(QObject *objet, QEvent *event) override;
 
 private:
+    // Longest wait for each of the start's first two frames.
+    static constexpr int DELAI_IMAGE_DEMARRAGE_MS = 300;
     void ouvrirFichierDonnees();
+    void lancerOuverture();
+    void attendreSynchronisation();
+    void montrerContenu();
+    void terminerOuverture();
     void controlerIntegrite();
     void signalerIntegrite(const QStringList &constats);
 
@@ -213,13 +226,16 @@ private:
     QUrl m_icon_menuActionBar;
     bool m_viewMenuOuvert = false;
     bool m_splashVisible = true;
+    bool m_prechauffage = false;
+    bool m_contenuVisible = false;
     int m_toucheRetourMenu = 0;
-    QMetaObject::Connection m_premiereImage;
     bool m_surScene = false;
     QString m_erreurDemarrage;
     QString m_avisDemarrage;
     QString m_fichierDonnees;
     std::unique_ptr<QLockFile> m_verrou;
     std::thread m_controleIntegrite;
+    // Opens the file, reads the configuration and the first screen's rows while the window loads.
+    std::thread m_ouverture;
     std::shared_ptr<dao::ConfigurationAppli> m_configurationParDefaut;
 };

@@ -17,6 +17,7 @@ Window {
     Rectangle {
         id: actionBar
         objectName: "actionBar"
+        visible: app.contenuVisible
         width: parent.width
         height: app.actionBarHeight
         color: "#1F4E79"
@@ -92,6 +93,39 @@ Window {
         anchors.bottom: parent.bottom
     }
 
+    // Under the splash, for one frame: one of each kind of drawing the first
+    // screen uses, so that the renderer has them ready when it comes.
+    Item {
+        id: prechauffage
+        objectName: "prechauffage"
+        z: 49
+        visible: app.prechauffage
+        width: parent.width
+        height: parent.height
+        Text {
+            width: 200
+            textFormat: Text.RichText
+            wrapMode: Text.Wrap
+            font.pixelSize: 16 * app.dp
+            text: "<b><font color='#0000ce'>Lundi 01/01 09:00</font></b> - <font color='#ce0000'>Abc</font><br><font color='#008822'>1 rue</font>"
+        }
+        Image {
+            y: 60
+            source: visible ? "image://halo/" + Math.round(76 * app.dp) + "x" + Math.round(48 * app.dp) + "/" + (8 * app.dp) + "/5/0.3/cc3333" : ""
+        }
+        Button {
+            y: 120
+            width: 76 * app.dp; height: 48 * app.dp
+            text: "Fait"
+            contentItem: Text { text: "Fait"; font.bold: true; textFormat: Text.PlainText; color: "#8A1F1F" }
+            background: Rectangle { radius: 8 * app.dp; color: "#FFFFFF"; border.color: "#CC3333"; border.width: 2 * app.dp }
+        }
+        BoutonVue { y: 200; width: 150; height: 48; text: "Jour"; styleName: "RDVregroupementSelectionne" }
+        BoutonVue { y: 260; width: 150; height: 48; text: "Mois"; styleName: "RDVregroupementDeselectionne"; opacity: 0.5 }
+        CurseurH { y: 320; width: 200; from: 0; to: 3; stepSize: 1 }
+        Item { y: 400; width: 100; height: 40; clip: true; Rectangle { width: 200; height: 40; color: "#D5DCE3" } }
+    }
+
     // Start-up splash, letterboxed, from the first frame until the first screen is drawn.
     Rectangle {
         id: splash
@@ -104,7 +138,7 @@ Window {
         Image {
             anchors.fill: parent
             asynchronous: true
-            source: splash.visible ? "qrc:/images/splash.svg" : ""
+            source: splash.visible && app.contenuVisible ? "qrc:/images/splash.svg" : ""
             sourceSize: Qt.size(fenetre.width, fenetre.height)
             fillMode: Image.PreserveAspectFit
         }

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>
@@ -36,19 +37,48 @@ private slots:
 
 void TstFenetre::splashALaPremiereImage()
 {
+    // What each of the start's frames draws, read while the frame is synchronised.
+    struct Image
+    {
+        bool splash, barre, prechauffage;
+        int ecrans;
+    };
+    QList<Image> images;
+    QMutex garde;
+    auto lues = [&] {
+        QMutexLocker verrou(&garde);
+        return images;
+    };
+    QMetaObject::Connection synchro;
     ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("TestOS"), false);
+    auto *engine = qobject_cast<QQmlApplicationEngine *>(t.app().engine());
+    QVERIFY(engine);
+    connect(engine, &QQmlApplicationEngine::objectCreated, this, [&](QObject *objet) {
+        auto *f = qobject_cast<QQuickWindow *>(objet);
+        if (!f)
+            return;
+        synchro = connect(f, &QQuickWindow::beforeSynchronizing, f, [&t, f, &images, &garde] {
+            auto visible = [f](const char *nom) {
+                const auto *item = f->findChild<QQuickItem *>(QLatin1String(nom));
+                return item && item->isVisible();
+            };
+            QMutexLocker verrou(&garde);
+            images << Image{visible("splash"), visible("actionBar"), visible("prechauffage"),
+                            t.app().navigator()->length()};
+        }, Qt::DirectConnection);
+    });
     QVERIFY(t.app().demarrer());
-    QQuickWindow *f = t.fenetre();
-    auto *splash = f->findChild<QQuickItem *>(QStringLiteral("splash"));
-    QVERIFY(splash);
-    // The screen is built before the first frame; the splash covers it then.
+    // The screen is built once the splash is on screen.
     QCOMPARE(t.app().navigator()->length(), 1);
-    QList<bool> images;
-    connect(f, &QQuickWindow::beforeSynchronizing, f, [&] { images << splash->isVisible(); },
-            Qt::DirectConnection);
-    QTRY_VERIFY(images.size() >= 2);
-    QCOMPARE(images.first(), true);
-    QTRY_VERIFY(!splash->isVisible());
+    QTRY_VERIFY(lues().size() >= 3);
+    disconnect(synchro);
+    const QList<Image> vues = lues();
+    // First the splash alone; then, still under it, the bar and the warm-up drawings.
+    QVERIFY(vues[0].splash && !vues[0].barre && !vues[0].prechauffage && vues[0].ecrans == 0);
+    QVERIFY(vues[1].splash && vues[1].barre && vues[1].prechauffage && vues[1].ecrans == 0);
+    // Then the screen, without the splash or the warm-up.
+    const Image &ecran = vues.last();
+    QVERIFY(!ecran.splash && ecran.barre && !ecran.prechauffage && ecran.ecrans == 1);
     QVERIFY(t.app().navigator()->activeView()->item()->isVisible());
 }
 
@@ -71,9 +101,11 @@ void TstFenetre::doubleTapSurLeMenu()
             return stable;
         };
         QTRY_VERIFY(enPlace());
-        // Two taps inside the menu's closing fade.
+        // Two taps inside the menu's closing fade: the second one at once, so
+        // that a loaded machine cannot let the fade end in between.
         QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre);
-        QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre, 30);
+        QVERIFY(menu->isVisible());
+        QTest::mouseClick(t.fenetre(), Qt::LeftButton, Qt::NoModifier, centre, 0);
         QTest::qWait(400);
         QCOMPARE(nav->length(), 2);
         QVERIFY(!t.app().viewMenuOuvert());

@@ -4,6 +4,7 @@
 #include "JournalSql.h"
 
 #include "dao/ConfigurationAppli.h"
+#include "dao/Valeurs.h"
 #include "dao/RendezVous.h"
 #include "gui/DateSpinner.h"
 #include "gui/ListeObjets.h"
@@ -149,6 +150,8 @@ class TstRdvListe : public QObject
 private slots:
     void cleanup() { m_t.reset(); }
 
+    void lectureAuDemarrage_data();
+    void lectureAuDemarrage();
     void navigateur_data();
     void navigateur();
     void pas_data();
@@ -177,6 +180,67 @@ private slots:
 private:
     gui::DateSpinner *spinnerDuChoix();
 };
+
+void TstRdvListe::lectureAuDemarrage_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<QString>("regroupement");
+    QTest::addColumn<int>("premierJour");
+    for (const char *regroupement : {"jour", "mois"})
+        lesDeuxEnsembles(regroupement, [&](QTestData &d) { d << QString::fromLatin1(regroupement) << 1; });
+    lesDeuxEnsembles("semaine du lundi", [](QTestData &d) { d << QStringLiteral("semaine") << 1; });
+    lesDeuxEnsembles("semaine du dimanche", [](QTestData &d) { d << QStringLiteral("semaine") << 0; });
+}
+
+// The first screen's rows are read while the window loads: read once, the
+// period of the start's day, and a later list reads the file again.
+void TstRdvListe::lectureAuDemarrage()
+{
+    QFETCH(bool, tablette);
+    QFETCH(QString, regroupement);
+    QFETCH(int, premierJour);
+    m_t = std::make_unique<ApplicationDeTest>(taille(tablette), 240, QStringLiteral("TestOS"), false);
+    t().base().executer(QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar = '%1', RDVFirstDayOfWeek = %2")
+                            .arg(regroupement)
+                            .arg(premierJour));
+    // The period of today, by the calendar.
+    const QDate auj = QDate::currentDate();
+    QDate debut = auj, fin = auj;
+    if (regroupement == QLatin1String("semaine")) {
+        while (debut.dayOfWeek() != (premierJour == 0 ? Qt::Sunday : Qt::Monday))
+            debut = debut.addDays(-1);
+        fin = debut.addDays(6);
+    } else if (regroupement == QLatin1String("mois")) {
+        debut = QDate(auj.year(), auj.month(), 1);
+        fin = debut.addMonths(1).addDays(-1);
+    }
+    // Visits on each side of every bound, stored out of order.
+    QList<QDateTime> quand;
+    for (const QDate &j : {auj, debut, fin, debut.addDays(-1), fin.addDays(1), auj.addDays(-40), auj.addDays(40)})
+        for (const QTime &h : {QTime(18, 0), QTime(0, 0), QTime(23, 59), QTime(8, 30)})
+            quand << QDateTime(j, h);
+    QMap<QDateTime, qint64> idDe;
+    for (const QDateTime &q : quand)
+        if (!idDe.contains(q))
+            idDe[q] = visite(dao::valeurs::texteDateHeure(q));
+    QList<qint64> attendus;
+    for (auto i = idDe.cbegin(); i != idDe.cend(); ++i)
+        if (i.key().date() >= debut && i.key().date() <= fin)
+            attendus << i.value();
+
+    JournalSql journal;
+    auto lectures = [&] { return journal.sur(QStringLiteral("RDVMEDICAUX")).filter(QStringLiteral("BETWEEN")).size(); };
+    QVERIFY(t().app().demarrer());
+    QVERIFY(ecran());
+    QCOMPARE(ids(), attendus);
+    QCOMPARE(lectures(), 1);
+
+    // Nothing read ahead serves a later list: it sees what was written since.
+    attendus.append(visite(dao::valeurs::texteDateHeure(QDateTime(fin, QTime(23, 59, 30)))));
+    nouvelleListe();
+    QCOMPARE(lectures(), 2);
+    QCOMPARE(ids(), attendus);
+}
 
 void TstRdvListe::navigateur_data()
 {

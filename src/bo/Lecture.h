@@ -5,9 +5,12 @@
 
 #include <QDate>
 #include <QList>
-#include <memory>
 #include <QString>
+#include <QThread>
 #include <QVariant>
+#include <memory>
+#include <mutex>
+#include <typeindex>
 
 // Conversions from read column values to record fields, shared by the readers.
 namespace bo::lecture {
@@ -56,11 +59,8 @@ std::shared_ptr<T> premier(const dao::ResultatSelection &r, F versRecord)
     return r.data ? versRecord(r.data->first()) : nullptr;
 }
 
-// One record per row of a SELECT, read straight from the statement: the
-// builder `B` is made once from the statement's reader (where it finds its
-// columns) and `B::record(lecteur)` makes the record of the current row.
 template <class T, class B>
-QList<std::shared_ptr<T>> records(const QString &requete, const std::optional<dao::Parametres> &parametres)
+QList<std::shared_ptr<T>> lireRecords(const QString &requete, const std::optional<dao::Parametres> &parametres)
 {
     QList<std::shared_ptr<T>> liste;
     std::optional<B> constructeur;
@@ -70,6 +70,75 @@ QList<std::shared_ptr<T>> records(const QString &requete, const std::optional<da
         liste.append(constructeur->record(l));
     });
     return liste;
+}
+
+struct LectureEnAttente
+{
+    QString requete;
+    std::optional<dao::Parametres> parametres;
+    std::type_index type = std::type_index(typeid(void));
+    std::shared_ptr<void> resultat;
+};
+
+// One read of records made ahead, on the start's worker, while the window is
+// being loaded: the first read asking the same statement with the same
+// parameters for the same records takes them instead of running it again.
+// Nothing else may use the file while the worker runs.
+class LectureAnticipee
+{
+public:
+    // Reads now, on the calling thread; the records are handed to `cible`'s
+    // thread. A read that fails leaves nothing: the screen's own read will say why.
+    template <class T, class B>
+    static void lire(const QString &requete, const std::optional<dao::Parametres> &parametres, QThread *cible)
+    {
+        try {
+            auto liste = std::make_shared<QList<std::shared_ptr<T>>>(lireRecords<T, B>(requete, parametres));
+            for (const auto &r : *liste)
+                r->moveToThread(cible);
+            std::lock_guard verrou(s_mutex);
+            s_lecture = {requete, parametres, std::type_index(typeid(T)), liste};
+        } catch (...) {
+            oublier();
+        }
+    }
+
+    // The records read ahead for exactly this read, once; nothing otherwise.
+    template <class T>
+    static std::optional<QList<std::shared_ptr<T>>> prendre(const QString &requete,
+                                                            const std::optional<dao::Parametres> &parametres)
+    {
+        std::lock_guard verrou(s_mutex);
+        if (!s_lecture.resultat || s_lecture.type != std::type_index(typeid(T)) || s_lecture.requete != requete
+            || s_lecture.parametres != parametres)
+            return std::nullopt;
+        auto liste = std::static_pointer_cast<QList<std::shared_ptr<T>>>(s_lecture.resultat);
+        s_lecture = {};
+        return std::move(*liste);
+    }
+
+    // Drops what was read ahead and not taken.
+    static void oublier()
+    {
+        std::lock_guard verrou(s_mutex);
+        s_lecture = {};
+    }
+
+private:
+    using Lecture = LectureEnAttente;
+    static inline std::mutex s_mutex;
+    static inline Lecture s_lecture;
+};
+
+// One record per row of a SELECT, read straight from the statement: the
+// builder `B` is made once from the statement's reader (where it finds its
+// columns) and `B::record(lecteur)` makes the record of the current row.
+template <class T, class B>
+QList<std::shared_ptr<T>> records(const QString &requete, const std::optional<dao::Parametres> &parametres)
+{
+    if (auto lues = LectureAnticipee::prendre<T>(requete, parametres))
+        return std::move(*lues);
+    return lireRecords<T, B>(requete, parametres);
 }
 
 // Runs a delete by "@id" (an integer, 0 when absent); true when a row went.

@@ -169,8 +169,12 @@ QList<std::shared_ptr<dao::RendezVous>> RendezVous::periode(const QString &debut
     // that day is missed.
     const QDateTime debut(bornes.first.date(), QTime(0, 0));
     const dao::Parametres p{{debutParam, debut}, {finParam, bornes.second}};
-    return lecture::records<dao::RendezVous, ConstructeurRendezVous>(texteRequetePeriode(debutParam, finParam) + ordre,
-                                                                    p);
+    const QString requete = texteRequetePeriode(debutParam, finParam) + ordre;
+    if (lectureAnticipeePour) {
+        lecture::LectureAnticipee::lire<dao::RendezVous, ConstructeurRendezVous>(requete, p, lectureAnticipeePour);
+        return {};
+    }
+    return lecture::records<dao::RendezVous, ConstructeurRendezVous>(requete, p);
 }
 
 QList<std::shared_ptr<dao::RendezVous>> RendezVous::getRendezVousParJour(const QString &cle, const QString &suite,

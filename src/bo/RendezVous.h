@@ -10,6 +10,8 @@
 #include <memory>
 #include <utility>
 
+class QThread;
+
 namespace bo {
 
 // Start and end of a period, both included.
@@ -70,6 +72,10 @@ public:
 
     // The SELECT of the period queries between two named parameters, without ORDER BY.
     static QString texteRequetePeriode(const QString &debutParam, const QString &finParam);
+
+    // When set, the period getters read ahead for `cible`'s thread (see
+    // lecture::LectureAnticipee) and return nothing.
+    QThread *lectureAnticipeePour = nullptr;
 
 private:
     QList<std::shared_ptr<dao::RendezVous>> periode(const QString &debutParam, const QString &finParam,

@@ -128,6 +128,62 @@ void RendezVousView::libeller(const QString &moins, const QString &precise, cons
     emit navigateurChanged();
 }
 
+QDateTime RendezVousView::reference(const dao::ConfigurationAppli &c, const std::optional<QDateTime> &cible)
+{
+    if (cible)
+        return *cible;
+    if (!c.RDVSelectionDatePrecise().isNull())
+        return c.RDVSelectionDatePrecise();
+    const QString regroupement = c.RDVRegrouperPar();
+    if (regroupement == JOUR)
+        return c.RDVJourSelection();
+    if (regroupement == SEMAINE)
+        return c.RDVSemaineSelectionDebut();
+    return c.RDVMoisSelection();
+}
+
+void RendezVousView::placerPeriode(bo::RendezVous &rdv, const QString &regroupement, const QDateTime &r,
+                                   int premierJour)
+{
+    if (regroupement == JOUR) {
+        rdv.CONFIG_OPTION_JOUR_SELECTION = r;
+    } else if (regroupement == SEMAINE) {
+        const QDate debut = bo::RendezVous::bornesSemaine(r, r, premierJour).first.date();
+        rdv.CONFIG_OPTION_SEMAINE_SELECTION_DEBUT = debut.startOfDay();
+        rdv.CONFIG_OPTION_SEMAINE_SELECTION_FIN = debut.addDays(6).startOfDay();
+    } else if (regroupement == MOIS) {
+        rdv.CONFIG_OPTION_MOIS_SELECTION = r;
+    }
+}
+
+QList<std::shared_ptr<dao::RendezVous>> RendezVousView::lirePeriode(bo::RendezVous &rdv, const QString &regroupement,
+                                                                   int premierJour, const QString &cle,
+                                                                   const QString &suite)
+{
+    if (regroupement == JOUR)
+        return rdv.getRendezVousParJour(cle, suite);
+    if (regroupement == SEMAINE)
+        return rdv.getRendezVousParSemaine(premierJour, cle, suite);
+    if (regroupement == MOIS)
+        return rdv.getRendezVousParMois(cle, suite);
+    return {};
+}
+
+void RendezVousView::anticiperLecture(const dao::ConfigurationAppli &c, QThread *cible)
+{
+    const QString regroupement = c.RDVRegrouperPar();
+    if (regroupement != JOUR && regroupement != SEMAINE && regroupement != MOIS)
+        return;
+    const int premierJour = c.RDVFirstDayOfWeek() == 0 ? 0 : 1;
+    bo::RendezVous rdv;
+    rdv.CONFIG_OPTION_REGROUPER = regroupement;
+    placerPeriode(rdv, regroupement, reference(c, std::nullopt), premierJour);
+    rdv.lectureAnticipeePour = cible;
+    // A new screen sorts by the slider's first position.
+    const auto [cle, suite] = ordreTri(0);
+    lirePeriode(rdv, regroupement, premierJour, cle, suite);
+}
+
 void RendezVousView::peupler_BoutonsChangementDeDates(const std::optional<QDateTime> &cible)
 {
     dao::ConfigurationAppli *c = config();
@@ -135,39 +191,28 @@ void RendezVousView::peupler_BoutonsChangementDeDates(const std::optional<QDateT
     if (regroupement != JOUR && regroupement != SEMAINE && regroupement != MOIS)
         return;
 
-    QDateTime r;
-    if (cible) {
-        r = *cible;
-    } else if (!c->RDVSelectionDatePrecise().isNull()) {
-        r = c->RDVSelectionDatePrecise();
+    const QDateTime r = reference(*c, cible);
+    if (!cible && !c->RDVSelectionDatePrecise().isNull()) {
         c->setRDVJourSelection(r);
         c->setRDVSemaineSelectionDebut(r);
         c->setRDVMoisSelection(r);
         c->setRDVSelectionDatePrecise(QDateTime());
-    } else if (regroupement == JOUR) {
-        r = c->RDVJourSelection();
-    } else if (regroupement == SEMAINE) {
-        r = c->RDVSemaineSelectionDebut();
-    } else {
-        r = c->RDVMoisSelection();
     }
     const QDate jour = jourDe(r);
+    const int fd = int(CONFIG_FirstDayOfWeek);
+    placerPeriode(*myRdvMedicaux, regroupement, r, fd);
 
     if (regroupement == JOUR) {
         c->setRDVJourSelection(r);
-        myRdvMedicaux->CONFIG_OPTION_JOUR_SELECTION = r;
         refreshListRendezVous();
         vDatePrecedente = aLHeureDe(jour.addDays(-1), r);
         vDateSuivante = aLHeureDe(jour.addDays(1), r);
         vDatePrecise = r;
         libeller(jourTexte(jour.addDays(-1)), jourTexte(jour), jourTexte(jour.addDays(1)), true);
     } else if (regroupement == SEMAINE) {
-        const int fd = int(CONFIG_FirstDayOfWeek);
-        const QDate debut = bo::RendezVous::bornesSemaine(r, r, fd).first.date();
+        const QDate debut = myRdvMedicaux->CONFIG_OPTION_SEMAINE_SELECTION_DEBUT.date();
         const QDate fin = debut.addDays(6);
         c->setRDVSemaineSelectionDebut(r);
-        myRdvMedicaux->CONFIG_OPTION_SEMAINE_SELECTION_DEBUT = debut.startOfDay();
-        myRdvMedicaux->CONFIG_OPTION_SEMAINE_SELECTION_FIN = fin.startOfDay();
         refreshListRendezVous();
         vDatePrecedente = aLHeureDe(debut.addDays(-7), r);
         vDateSuivante = aLHeureDe(fin.addDays(7), r);
@@ -177,7 +222,6 @@ void RendezVousView::peupler_BoutonsChangementDeDates(const std::optional<QDateT
                  QString::number(semaine(debut.addDays(7), fd)), false);
     } else {
         c->setRDVMoisSelection(r);
-        myRdvMedicaux->CONFIG_OPTION_MOIS_SELECTION = r;
         refreshListRendezVous();
         const QDate premier(jour.year(), jour.month(), 1);
         vDatePrecedente = aLHeureDe(premier.addMonths(-1), r);
@@ -227,13 +271,9 @@ void RendezVousView::onChangeListRendezVous(const QString &cle, const QString &s
     const QString regroupement = config()->RDVRegrouperPar();
     // A period that cannot be read is told, never shown as an empty planner.
     gui::lireOuSignaler(this, QStringLiteral("Les rendez-vous n'ont pas pu être lus."), [&] {
-        if (regroupement == JOUR)
-            acRdvMedicaux->remplacer(myRdvMedicaux->getRendezVousParJour(cle, suite));
-        else if (regroupement == SEMAINE)
-            acRdvMedicaux->remplacer(
-                myRdvMedicaux->getRendezVousParSemaine(config()->RDVFirstDayOfWeek() == 0 ? 0 : 1, cle, suite));
-        else if (regroupement == MOIS)
-            acRdvMedicaux->remplacer(myRdvMedicaux->getRendezVousParMois(cle, suite));
+        if (regroupement == JOUR || regroupement == SEMAINE || regroupement == MOIS)
+            acRdvMedicaux->remplacer(lirePeriode(*myRdvMedicaux, regroupement,
+                                                 config()->RDVFirstDayOfWeek() == 0 ? 0 : 1, cle, suite));
     });
 }
 

@@ -123,6 +123,10 @@ public:
     // Key and tail of a sort position.
     static std::pair<QString, QString> ordreTri(int position);
 
+    // Reads, on the calling thread, the rows that this screen shows first when
+    // it is built on `c`, for the records to serve that read on `cible`'s thread.
+    static void anticiperLecture(const dao::ConfigurationAppli &c, QThread *cible);
+
     QObject *acRdvMedicauxObjet() const;
     QString libelleDateMoins() const { return m_libelleMoins; }
     QString libelleDatePrecise() const { return m_libellePrecise; }
@@ -146,6 +150,15 @@ signals:
     void stylesChanged();
 
 private:
+    // The date the navigator is built on: `cible`, else the precise date
+    // chosen, else the grouping's stored selection.
+    static QDateTime reference(const dao::ConfigurationAppli &c, const std::optional<QDateTime> &cible);
+    // Places the period of `r` for the grouping in `rdv`'s selection.
+    static void placerPeriode(bo::RendezVous &rdv, const QString &regroupement, const QDateTime &r, int premierJour);
+    // The rows of the placed period, in the order of `cle` and `suite`.
+    static QList<std::shared_ptr<dao::RendezVous>> lirePeriode(bo::RendezVous &rdv, const QString &regroupement,
+                                                              int premierJour, const QString &cle,
+                                                              const QString &suite);
     dao::ConfigurationAppli *config() const;
     void regrouperPar(const QString &regroupement);
     void styler(const QString &selectionne);

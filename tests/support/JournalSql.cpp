@@ -42,5 +42,5 @@ QStringList JournalSql::sur(const QString &table) const
 {
     const QRegularExpression nom(QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(table)),
                                  QRegularExpression::CaseInsensitiveOption);
-    return m_requetes.filter(nom);
+    return requetes().filter(nom);
 }

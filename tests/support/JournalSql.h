@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMutex>
 #include <QStringList>
 
 // Records the SQL text of every statement run, in this process, on the
@@ -12,11 +13,21 @@ public:
     JournalSql(const JournalSql &) = delete;
     JournalSql &operator=(const JournalSql &) = delete;
 
-    QStringList requetes() const { return m_requetes; }
+    QStringList requetes() const
+    {
+        QMutexLocker verrou(&m_garde);
+        return m_requetes;
+    }
     // The statements whose text names the table.
     QStringList sur(const QString &table) const;
-    void noter(const QString &sql) { m_requetes << sql; }
+    // Statements run on any thread are noted.
+    void noter(const QString &sql)
+    {
+        QMutexLocker verrou(&m_garde);
+        m_requetes << sql;
+    }
 
 private:
+    mutable QMutex m_garde;
     QStringList m_requetes;
 };
