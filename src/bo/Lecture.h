@@ -72,6 +72,7 @@ QList<std::shared_ptr<T>> lireRecords(const QString &requete, const std::optiona
     return liste;
 }
 
+// What LectureAnticipee holds until it is taken.
 struct LectureEnAttente
 {
     QString requete;
@@ -125,9 +126,8 @@ public:
     }
 
 private:
-    using Lecture = LectureEnAttente;
     static inline std::mutex s_mutex;
-    static inline Lecture s_lecture;
+    static inline LectureEnAttente s_lecture;
 };
 
 // One record per row of a SELECT, read straight from the statement: the

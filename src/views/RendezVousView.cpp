@@ -128,6 +128,11 @@ void RendezVousView::libeller(const QString &moins, const QString &precise, cons
     emit navigateurChanged();
 }
 
+bool RendezVousView::regroupementConnu(const QString &regroupement)
+{
+    return regroupement == JOUR || regroupement == SEMAINE || regroupement == MOIS;
+}
+
 QDateTime RendezVousView::reference(const dao::ConfigurationAppli &c, const std::optional<QDateTime> &cible)
 {
     if (cible)
@@ -172,7 +177,7 @@ QList<std::shared_ptr<dao::RendezVous>> RendezVousView::lirePeriode(bo::RendezVo
 void RendezVousView::anticiperLecture(const dao::ConfigurationAppli &c, QThread *cible)
 {
     const QString regroupement = c.RDVRegrouperPar();
-    if (regroupement != JOUR && regroupement != SEMAINE && regroupement != MOIS)
+    if (!regroupementConnu(regroupement))
         return;
     const int premierJour = c.RDVFirstDayOfWeek() == 0 ? 0 : 1;
     bo::RendezVous rdv;
@@ -188,7 +193,7 @@ void RendezVousView::peupler_BoutonsChangementDeDates(const std::optional<QDateT
 {
     dao::ConfigurationAppli *c = config();
     const QString regroupement = c->RDVRegrouperPar();
-    if (regroupement != JOUR && regroupement != SEMAINE && regroupement != MOIS)
+    if (!regroupementConnu(regroupement))
         return;
 
     const QDateTime r = reference(*c, cible);
@@ -271,7 +276,7 @@ void RendezVousView::onChangeListRendezVous(const QString &cle, const QString &s
     const QString regroupement = config()->RDVRegrouperPar();
     // A period that cannot be read is told, never shown as an empty planner.
     gui::lireOuSignaler(this, QStringLiteral("Les rendez-vous n'ont pas pu être lus."), [&] {
-        if (regroupement == JOUR || regroupement == SEMAINE || regroupement == MOIS)
+        if (regroupementConnu(regroupement))
             acRdvMedicaux->remplacer(lirePeriode(*myRdvMedicaux, regroupement,
                                                  config()->RDVFirstDayOfWeek() == 0 ? 0 : 1, cle, suite));
     });

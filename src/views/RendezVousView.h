@@ -150,6 +150,8 @@ signals:
     void stylesChanged();
 
 private:
+    // One of the three groupings the list reads by; any other reads nothing.
+    static bool regroupementConnu(const QString &regroupement);
     // The date the navigator is built on: `cible`, else the precise date
     // chosen, else the grouping's stored selection.
     static QDateTime reference(const dao::ConfigurationAppli &c, const std::optional<QDateTime> &cible);
