@@ -197,6 +197,8 @@ bool KorvaneRizirira::demarrer()
     QQmlContext *ctx = m_engine->rootContext();
     ctx->setContextProperty(QStringLiteral("app"), this);
     m_engine->load(QUrl(QStringLiteral("qrc:/KorvaneRizirira.qml")));
+    if (m_options.contextePartage)
+        m_options.contextePartage->installer();
     terminerOuverture();
     const auto racines = m_engine->rootObjects();
     m_fenetre = racines.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(racines.first());
@@ -574,8 +576,10 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
 {
     // Pixels are device pixels: the densities are the skins' business.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    platform::preparerVueWeb();
+    platform::preparerVueWeb(false);
     QGuiApplication app(argc, argv);
+    // Made on a thread while the window loads.
+    platform::ContextePartage contextePartage;
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KorvaneRizirira"));
 
@@ -583,6 +587,7 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     Options options;
     options.appareil = new platform::Appareil(platform::Appareil::lireArguments(args));
     options.partage = new platform::FeuilleDePartage;
+    options.contextePartage = &contextePartage;
     const int iDb = args.indexOf(QStringLiteral("--db"));
     if (iDb >= 0 && iDb + 1 < args.size())
         options.fichierDb = args.at(iDb + 1);

@@ -30,6 +30,7 @@ struct ViewClass;
 namespace platform {
 class Appareil;
 class AlerteNative;
+class ContextePartage;
 class ExtensionPublicite;
 class FeuilleDePartage;
 class OuvreurAdresses;
@@ -48,6 +49,7 @@ struct OptionsApplication
     platform::OuvreurAdresses *ouvreur = nullptr;
     platform::RepertoireContacts *repertoire = nullptr;
     platform::FeuilleDePartage *partage = nullptr;
+    platform::ContextePartage *contextePartage = nullptr; // installed once the window has loaded
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };

@@ -17,6 +17,8 @@ private slots:
     void lecturesTypees();
     void colonnesParNom();
     void erreurDansLaLecture();
+    void textesDesDates_data();
+    void textesDesDates();
 };
 
 void TestLecteur::lecturesTypees_data()
@@ -94,6 +96,36 @@ void TestLecteur::erreurDansLaLecture()
     const dao::ResultatSelection r =
         dao::Database::Instance()->selectionDbMultiItems(QStringLiteral("SELECT id FROM CONFIGURATIONAPPLI"));
     QVERIFY(r.data);
+}
+
+void TestLecteur::textesDesDates_data()
+{
+    QTest::addColumn<QDate>("date");
+    QTest::addColumn<QString>("jour");
+    QTest::addColumn<QString>("mois");
+    QTest::addColumn<QString>("annee");
+    QTest::newRow("2015") << QDate(2015, 2, 7) << "07" << "02" << "2015";
+    QTest::newRow("31/12") << QDate(2013, 12, 31) << "31" << "12" << "2013";
+    QTest::newRow("1900") << QDate(1900, 1, 1) << "01" << "01" << "1900";
+    QTest::newRow("1899") << QDate(1899, 12, 31) << "31" << "12" << "1899";
+    QTest::newRow("2199") << QDate(2199, 12, 31) << "31" << "12" << "2199";
+    QTest::newRow("2200") << QDate(2200, 1, 1) << "01" << "01" << "2200";
+    QTest::newRow("850") << QDate(850, 6, 15) << "15" << "06" << "850";
+    QTest::newRow("invalide") << QDate() << "" << "" << "";
+}
+
+// The day, month and year texts of the records, from the shared tables or not.
+void TestLecteur::textesDesDates()
+{
+    QFETCH(QDate, date);
+    const bo::lecture::TextesDate t = bo::lecture::textesDate(date);
+    QTEST(t.jour, "jour");
+    QTEST(t.mois, "mois");
+    QTEST(t.annee, "annee");
+    QVERIFY(!t.jour.isNull() && !t.mois.isNull() && !t.annee.isNull());
+    QCOMPARE(bo::lecture::deuxChiffres(0), QStringLiteral("00"));
+    QCOMPARE(bo::lecture::deuxChiffres(99), QStringLiteral("99"));
+    QCOMPARE(bo::lecture::deuxChiffres(100), QStringLiteral("100"));
 }
 
 QTEST_GUILESS_MAIN(TestLecteur)

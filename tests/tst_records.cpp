@@ -20,6 +20,8 @@ private slots:
     void champsDansLOrdre();
     void notificationsDesSetters_data();
     void notificationsDesSetters();
+    void remplissageSansNotification_data();
+    void remplissageSansNotification();
 };
 
 namespace {
@@ -143,6 +145,54 @@ void TstRecords::notificationsDesSetters()
             QFAIL(nom + " has an unexpected type");
         }
     }
+}
+
+void TstRecords::remplissageSansNotification_data()
+{
+    lignes();
+}
+
+// A record being filled from a row takes every value silently; once filled, its
+// setters notify again.
+void TstRecords::remplissageSansNotification()
+{
+    QFETCH(Fabrique, fabrique);
+    std::unique_ptr<dao::Record> r(fabrique());
+    const QMetaObject *mo = r->metaObject();
+    const auto valeur = [](const QMetaProperty &p, int n) -> QVariant {
+        switch (p.metaType().id()) {
+        case QMetaType::QString:
+            return QStringLiteral("x%1").arg(n);
+        case QMetaType::QVariant:
+            return qlonglong(n);
+        case QMetaType::Bool:
+            return n % 2 == 1;
+        case QMetaType::QDateTime:
+            return QDateTime(QDate(2015, 3, 29), QTime(2, n));
+        default:
+            return n;
+        }
+    };
+    QList<QMetaProperty> champs;
+    for (int i = QObject::staticMetaObject.propertyCount(); i < mo->propertyCount(); ++i)
+        if (QByteArray(mo->property(i).name()) != "loaded")
+            champs << mo->property(i);
+    {
+        const dao::Record::Remplissage remplissage(*r);
+        QSignalSpy charge(r.get(), &dao::Record::loadedChanged);
+        r->setLoaded(true);
+        QVERIFY(r->loaded());
+        QCOMPARE(charge.count(), 0);
+        for (const QMetaProperty &p : champs) {
+            QVERIFY2(ecrire(r.get(), p, valeur(p, 1)) == 0, p.name());
+            QVERIFY2(r->property(p.name()) == valeur(p, 1), p.name());
+        }
+    }
+    QSignalSpy charge(r.get(), &dao::Record::loadedChanged);
+    r->setLoaded(false);
+    QCOMPARE(charge.count(), 1);
+    for (const QMetaProperty &p : champs)
+        QVERIFY2(ecrire(r.get(), p, valeur(p, 2)) == 1, p.name());
 }
 
 QTEST_GUILESS_MAIN(TstRecords)

@@ -25,6 +25,7 @@ QList<std::shared_ptr<dao::ConfigurationAppli>> ConfigurationAppli::getDataDemar
     const QDateTime maintenant = QDateTime::currentDateTime();
     for (const dao::Ligne &l : *r.data) {
         auto c = std::make_shared<dao::ConfigurationAppli>();
+        const dao::Record::Remplissage remplissage(*c);
         c->setTypeActifMontantHonoraires(dao::valeurs::booleen(l.value(QStringLiteral("typeActifMontantHonoraires"))));
         c->setRDVRegrouperPar(lecture::texte(l.value(QStringLiteral("RDVRegrouperPar"))));
         c->setRDVJourSelection(maintenant);

@@ -21,6 +21,7 @@ const QString selection = QStringLiteral(
 std::shared_ptr<dao::Etablissement> versRecord(const dao::Ligne &l)
 {
     auto e = std::make_shared<dao::Etablissement>();
+    const dao::Record::Remplissage remplissage(*e);
     const auto v = [&l](const char *cle) { return l.value(QLatin1String(cle)); };
     e->setId(lecture::nombreOuRien(v("id")));
     e->setNom(lecture::texte(v("nom")));

@@ -6,13 +6,48 @@
 
 namespace bo::lecture {
 
+namespace {
+
+// The texts that every row of a list repeats, made once and shared: a copy
+// costs no allocation.
+constexpr int PremiereAnnee = 1900, DerniereAnnee = 2199;
+
+struct TextesCommuns
+{
+    QString deuxChiffres[100];
+    QString annees[DerniereAnnee - PremiereAnnee + 1];
+
+    TextesCommuns()
+    {
+        for (int n = 0; n < 100; ++n) {
+            const QChar c[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
+            deuxChiffres[n] = QString(c, 2);
+        }
+        for (int a = PremiereAnnee; a <= DerniereAnnee; ++a)
+            annees[a - PremiereAnnee] = QString::number(a);
+    }
+};
+
+const TextesCommuns &textesCommuns()
+{
+    static const TextesCommuns t;
+    return t;
+}
+
+} // namespace
+
 QString deuxChiffres(int n)
 {
-    if (n >= 0 && n < 100) {
-        const QChar c[2] = {QChar(u'0' + n / 10), QChar(u'0' + n % 10)};
-        return QString(c, 2);
-    }
+    if (n >= 0 && n < 100)
+        return textesCommuns().deuxChiffres[n];
     return QString::number(n);
+}
+
+QString annee(int a)
+{
+    if (a >= PremiereAnnee && a <= DerniereAnnee)
+        return textesCommuns().annees[a - PremiereAnnee];
+    return QString::number(a);
 }
 
 QDate jour(const QVariant &v)
@@ -40,7 +75,9 @@ TextesDate textesDate(const QDate &d)
 {
     if (!d.isValid())
         return {QStringLiteral(""), QStringLiteral(""), QStringLiteral("")};
-    return {deuxChiffres(d.day()), deuxChiffres(d.month()), QString::number(d.year())};
+    int a, m, j;
+    d.getDate(&a, &m, &j);
+    return {deuxChiffres(j), deuxChiffres(m), annee(a)};
 }
 
 QString texte(const QVariant &v)

@@ -17,6 +17,8 @@ namespace bo::lecture {
 
 // Two digits, a leading "0" below 10.
 QString deuxChiffres(int n);
+// The year in digits, as QString::number writes it.
+QString annee(int a);
 
 // Local calendar day of a read date value; an invalid QDate when it has none.
 QDate jour(const QVariant &v);

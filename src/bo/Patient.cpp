@@ -19,6 +19,7 @@ const QString selection = QStringLiteral(
 std::shared_ptr<dao::Patient> versRecord(const dao::Ligne &l)
 {
     auto p = std::make_shared<dao::Patient>();
+    const dao::Record::Remplissage remplissage(*p);
     const auto v = [&l](const char *cle) { return l.value(QLatin1String(cle)); };
     p->setId(lecture::nombreOuRien(v("id")));
     p->setSexe(valeurs::booleen(v("sexe")));

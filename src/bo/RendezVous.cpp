@@ -58,13 +58,16 @@ public:
     std::shared_ptr<dao::RendezVous> record(const valeurs::Lecteur &l) const
     {
         auto r = std::make_shared<dao::RendezVous>();
+        const dao::Record::Remplissage remplissage(*r);
         r->setId(l.valeur(id));
         QDate jour;
         QTime heure;
         if (l.dateHeure(dateHeure, jour, heure)) {
-            r->setDateHeureJour(lecture::deuxChiffres(jour.day()));
-            r->setDateHeureMois(lecture::deuxChiffres(jour.month()));
-            r->setDateHeureAnnee(QString::number(jour.year()));
+            int a, m, j;
+            jour.getDate(&a, &m, &j);
+            r->setDateHeureJour(lecture::deuxChiffres(j));
+            r->setDateHeureMois(lecture::deuxChiffres(m));
+            r->setDateHeureAnnee(lecture::annee(a));
             r->setDateHeureHeures(lecture::deuxChiffres(heure.hour()));
             r->setDateHeureMinutes(lecture::deuxChiffres(heure.minute()));
         } else {

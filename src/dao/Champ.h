@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <type_traits>
 
 namespace dao::champ {
 
@@ -36,7 +37,7 @@ public:                                                                        \
     {                                                                          \
         if (dao::champ::different(m_##nom, v)) {                               \
             m_##nom = v;                                                       \
-            emit nom##Changed();                                               \
+            avertir(&std::remove_reference_t<decltype(*this)>::nom##Changed);  \
         }                                                                      \
     }                                                                          \
                                                                                \

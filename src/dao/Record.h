@@ -22,15 +22,38 @@ public:
     {
         if (m_loaded != v) {
             m_loaded = v;
-            emit loadedChanged();
+            avertir(&Record::loadedChanged);
         }
     }
+
+    // While it lives, the setters of a record that nothing can watch yet (one
+    // being built from a row) change its fields without a change notice.
+    class Remplissage
+    {
+    public:
+        explicit Remplissage(Record &r) : m_record(r) { m_record.m_remplissage = true; }
+        ~Remplissage() { m_record.m_remplissage = false; }
+        Remplissage(const Remplissage &) = delete;
+        Remplissage &operator=(const Remplissage &) = delete;
+
+    private:
+        Record &m_record;
+    };
 
 signals:
     void loadedChanged();
 
+protected:
+    template <class R>
+    void avertir(void (R::*signal)())
+    {
+        if (!m_remplissage)
+            (static_cast<R *>(this)->*signal)();
+    }
+
 private:
     bool m_loaded = false;
+    bool m_remplissage = false;
 };
 
 } // namespace dao
