@@ -70,15 +70,29 @@ void TstFenetre::splashALaPremiereImage()
     QVERIFY(t.app().demarrer());
     // The screen is built once the splash is on screen.
     QCOMPARE(t.app().navigator()->length(), 1);
-    QTRY_VERIFY(lues().size() >= 3);
+    // Until the screen's frame comes.
+    QTRY_VERIFY(!lues().isEmpty() && lues().last().ecrans == 1);
     disconnect(synchro);
     const QList<Image> vues = lues();
-    // First the splash alone; then, still under it, the bar and the warm-up drawings.
-    QVERIFY(vues[0].splash && !vues[0].barre && !vues[0].prechauffage && vues[0].ecrans == 0);
-    QVERIFY(vues[1].splash && vues[1].barre && vues[1].prechauffage && vues[1].ecrans == 0);
+    const auto decrire = [&vues] {
+        QStringList l;
+        for (const Image &i : vues)
+            l << QStringLiteral("splash %1 barre %2 préchauffage %3 écrans %4")
+                     .arg(i.splash).arg(i.barre).arg(i.prechauffage).arg(i.ecrans);
+        return l.join(QStringLiteral(" ; ")).toUtf8();
+    };
+    // First the splash alone (a second expose can draw it twice); then, still
+    // under it, the bar and the warm-up drawings.
+    qsizetype n = 0;
+    while (n < vues.size() && !vues[n].barre) {
+        QVERIFY2(vues[n].splash && !vues[n].prechauffage && vues[n].ecrans == 0, decrire());
+        ++n;
+    }
+    QVERIFY2(n >= 1 && n < vues.size(), decrire());
+    QVERIFY2(vues[n].splash && vues[n].prechauffage && vues[n].ecrans == 0, decrire());
     // Then the screen, without the splash or the warm-up.
     const Image &ecran = vues.last();
-    QVERIFY(!ecran.splash && ecran.barre && !ecran.prechauffage && ecran.ecrans == 1);
+    QVERIFY2(!ecran.splash && ecran.barre && !ecran.prechauffage && ecran.ecrans == 1, decrire());
     QVERIFY(t.app().navigator()->activeView()->item()->isVisible());
 }
 

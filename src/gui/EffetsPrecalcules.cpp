@@ -32,6 +32,13 @@ std::vector<double> silhouette(int w, int h, const QRectF &rectangle, qreal rayo
     return v;
 }
 
+// dst[x] += k * src[x] along a row; the two rows never overlap.
+void ajouterPondere(double *__restrict dst, const double *__restrict src, double k, int n)
+{
+    for (int x = 0; x < n; ++x)
+        dst[x] += k * src[x];
+}
+
 // One pass of the blur along x or y: 2 x rayon samples at half-pixel offsets,
 // each read halfway between two pixels, weighted by a Gaussian of deviation
 // (rayon + 1) / 3.3333; past the borders the border pixel repeats. The
@@ -52,26 +59,35 @@ std::vector<double> passeFlou(const std::vector<double> &v, int w, int h, int ra
         k[size_t(i)] += 0.5 * g[size_t(i)] / somme;
         k[size_t(i + 1)] += 0.5 * g[size_t(i)] / somme;
     }
-    const int n = enX ? w : h, lignes = enX ? h : w;
-    const size_t pas = enX ? 1 : size_t(w), pasLigne = enX ? size_t(w) : 1;
-    std::vector<double> r(v.size());
-    for (int l = 0; l < lignes; ++l) {
-        const double *src = v.data() + size_t(l) * pasLigne;
-        double *dst = r.data() + size_t(l) * pasLigne;
-        for (int i = 0; i < n; ++i) {
-            double s = 0;
-            if (i - rayon >= 0 && i + rayon < n) {
-                const double *p = src + size_t(i - rayon) * pas;
-                for (int j = 0; j <= 2 * rayon; ++j, p += pas)
-                    s += k[size_t(j)] * *p;
-            } else {
-                for (int j = 0; j <= 2 * rayon; ++j)
-                    s += k[size_t(j)] * src[size_t(std::clamp(i - rayon + j, 0, n - 1)) * pas];
-            }
-            dst[size_t(i) * pas] = s;
+    // Each output adds its weighted inputs in the order of the weights; the
+    // loops run along the rows so that a whole row is summed at once.
+    std::vector<double> r(v.size(), 0.0);
+    if (enX) {
+        std::vector<double> ligne(size_t(w + 2 * rayon));
+        for (int y = 0; y < h; ++y) {
+            const double *src = v.data() + size_t(y) * size_t(w);
+            for (int i = 0; i < w + 2 * rayon; ++i)
+                ligne[size_t(i)] = src[std::clamp(i - rayon, 0, w - 1)];
+            double *dst = r.data() + size_t(y) * size_t(w);
+            for (int j = 0; j <= 2 * rayon; ++j)
+                ajouterPondere(dst, ligne.data() + j, k[size_t(j)], w);
+        }
+    } else {
+        for (int y = 0; y < h; ++y) {
+            double *dst = r.data() + size_t(y) * size_t(w);
+            for (int j = 0; j <= 2 * rayon; ++j)
+                ajouterPondere(dst, v.data() + size_t(std::clamp(y - rayon + j, 0, h - 1)) * size_t(w), k[size_t(j)],
+                               w);
         }
     }
     return r;
+}
+
+// std::lround of a value from 0 up, without the library call.
+int arrondi(double v)
+{
+    const double e = std::floor(v);
+    return int(e) + (v - e >= 0.5 ? 1 : 0);
 }
 
 } // namespace
@@ -86,24 +102,25 @@ QImage imageOmbreInterieure(QSize taille, qreal rayonCoins, int rayon, QPointF d
     // The shadow falls where the moved shape does not reach, and wherever the
     // moved point leaves the rectangle.
     std::vector<double> ombre = silhouette(w, h, QRectF(decalage.x(), decalage.y(), w, h), rayonCoins);
+    const double alpha = couleur.alphaF();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const double px = x + 0.5 - decalage.x(), py = y + 0.5 - decalage.y();
             double &v = ombre[size_t(y * w + x)];
-            v = (px < 0 || py < 0 || px > w || py > h) ? couleur.alphaF() : couleur.alphaF() * (1.0 - v);
+            v = (px < 0 || py < 0 || px > w || py > h) ? alpha : alpha * (1.0 - v);
         }
     if (rayon > 0)
         ombre = passeFlou(passeFlou(ombre, w, h, rayon, true), w, h, rayon, false);
     // Over the fill: the colour (its alpha carried in its components) as far as
     // the blurred shadow goes, inside the shape only.
     const double a = couleur.alphaF();
+    const double rouge = couleur.red() * a, vert = couleur.green() * a, bleu = couleur.blue() * a;
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
         auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
         for (int x = 0; x < w; ++x) {
             const double t = std::clamp(ombre[size_t(y * w + x)], 0.0, 1.0) * forme[size_t(y * w + x)];
-            ligne[x] = qRgba(int(std::lround(couleur.red() * a * t)), int(std::lround(couleur.green() * a * t)),
-                             int(std::lround(couleur.blue() * a * t)), int(std::lround(255 * t)));
+            ligne[x] = qRgba(arrondi(rouge * t), arrondi(vert * t), arrondi(bleu * t), arrondi(255 * t));
         }
     }
     return image;
@@ -130,8 +147,7 @@ QImage imageHalo(QSize rectangle, qreal rayonCoins, int rayon, qreal etalement, 
         for (int x = 0; x < w; ++x) {
             const double v = a[size_t(y * w + x)];
             const double t = (seuil > 0 ? std::clamp(v / seuil, 0.0, 1.0) : (v > 0 ? 1.0 : 0.0)) * qAlpha(c) / 255.0;
-            ligne[x] = qRgba(int(std::lround(qRed(c) * t)), int(std::lround(qGreen(c) * t)),
-                             int(std::lround(qBlue(c) * t)), int(std::lround(255 * t)));
+            ligne[x] = qRgba(arrondi(qRed(c) * t), arrondi(qGreen(c) * t), arrondi(qBlue(c) * t), arrondi(255 * t));
         }
     }
     return halo;
