@@ -105,7 +105,9 @@ KorvaneRizirira::~KorvaneRizirira()
         m_controleIntegrite.join();
     delete m_navigator;
     m_navigator = nullptr;
-    // The layouts go before the facilities they show.
+    // The layouts go before the facilities they show, the window with its layout first.
+    delete m_fenetre;
+    m_fenetre = nullptr;
     m_engine.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     delete myAdMob;
@@ -196,14 +198,26 @@ bool KorvaneRizirira::demarrer()
 
     QQmlContext *ctx = m_engine->rootContext();
     ctx->setContextProperty(QStringLiteral("app"), this);
+    // The layout first, then the window: the first window decides the render
+    // loop with OpenGL, which waits for the shared context's thread.
     m_engine->load(QUrl(QStringLiteral("qrc:/KorvaneRizirira.qml")));
+    const auto racines = m_engine->rootObjects();
+    auto *contenu = racines.isEmpty() ? nullptr : qobject_cast<QQuickItem *>(racines.first());
     if (m_options.contextePartage)
         m_options.contextePartage->installer();
     terminerOuverture();
-    const auto racines = m_engine->rootObjects();
-    m_fenetre = racines.isEmpty() ? nullptr : qobject_cast<QQuickWindow *>(racines.first());
+    if (!contenu)
+        return false;
+    QQmlComponent composantFenetre(m_engine.get(), QUrl(QStringLiteral("qrc:/Fenetre.qml")));
+    m_fenetre = qobject_cast<QQuickWindow *>(composantFenetre.create());
     if (!m_fenetre)
         return false;
+    m_fenetre->resize(stageWidthDemande(), stageHeightDemande());
+    // The window owns its layout from now on.
+    contenu->setParentItem(m_fenetre->contentItem());
+    contenu->setParent(m_fenetre->contentItem());
+    emit fenetreCreee(m_fenetre);
+    m_fenetre->setVisible(true);
     m_fenetre->installEventFilter(this);
     m_navigator->setConteneur(m_fenetre->findChild<QQuickItem *>(QStringLiteral("conteneurVues")));
     m_navigator->setEmplacementActions(m_fenetre->findChild<QQuickItem *>(QStringLiteral("emplacementActions")));

@@ -201,6 +201,8 @@ signals:
     void splashVisibleChanged();
     void prechauffageChanged();
     void contenuVisibleChanged();
+    // The window is made, its layout in it, and about to be shown.
+    void fenetreCreee(QQuickWindow *fenetre);
     // The check of the whole file, run after the first frame, has ended;
     // `constats` is empty when the file is sound.
     void integriteControlee(const QStringList &constats);

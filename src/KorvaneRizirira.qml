@@ -1,15 +1,12 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Window
 import Korvane 1.0
 
-Window {
+// The window's layout; the window itself (Fenetre.qml) is made after it.
+Item {
     id: fenetre
-    width: app.stageWidthDemande
-    height: app.stageHeightDemande
-    visible: true
-    color: "#F2F2F2"
-    title: "KorvaneRizirira"
+    width: parent ? parent.width : app.stageWidthDemande
+    height: parent ? parent.height : app.stageHeightDemande
 
     readonly property QtObject vueActive: app.navigator.activeView
 

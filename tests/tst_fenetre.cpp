@@ -51,12 +51,7 @@ void TstFenetre::splashALaPremiereImage()
     };
     QMetaObject::Connection synchro;
     ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("TestOS"), false);
-    auto *engine = qobject_cast<QQmlApplicationEngine *>(t.app().engine());
-    QVERIFY(engine);
-    connect(engine, &QQmlApplicationEngine::objectCreated, this, [&](QObject *objet) {
-        auto *f = qobject_cast<QQuickWindow *>(objet);
-        if (!f)
-            return;
+    connect(&t.app(), &KorvaneRizirira::fenetreCreee, this, [&](QQuickWindow *f) {
         synchro = connect(f, &QQuickWindow::beforeSynchronizing, f, [&t, f, &images, &garde] {
             auto visible = [f](const char *nom) {
                 const auto *item = f->findChild<QQuickItem *>(QLatin1String(nom));

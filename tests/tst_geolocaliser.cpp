@@ -542,7 +542,8 @@ void TstGeolocaliser::carteTablette()
     QQuickItem *vue = webViewDe(nav);
     QVERIFY(vue);
     const QPointF centre = vue->mapToScene(QPointF(vue->width() / 2, 100));
-    QCOMPARE(t.fenetre()->contentItem()->childAt(centre.x(), centre.y()), menu);
+    // Over the screens, whose container shares its parent.
+    QCOMPARE(menu->parentItem()->childAt(centre.x(), centre.y()), menu);
 
     if (const QString dossier = qEnvironmentVariable("KORVANE_CAPTURE_DIR"); !dossier.isEmpty()) {
         QTest::qWait(800);

@@ -27,6 +27,9 @@ ContextePartage::ContextePartage()
         m_contexte = creer();
         if (m_contexte)
             m_contexte->moveToThread(gui);
+        // The platform's check of threaded OpenGL, which makes a context of
+        // its own, is made here too: the first window asks for it, once.
+        QOpenGLContext::supportsThreadedOpenGL();
     });
 }
 

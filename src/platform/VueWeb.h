@@ -29,7 +29,7 @@ public:
     // Waits for it and makes it the shared context of every OpenGL context
     // made from then on (Qt Quick's and the web view's ask for it when they
     // are made, whatever the application attribute says). Before the first
-    // window is exposed.
+    // window is made: the thread also runs the platform's threaded OpenGL check.
     void installer();
 
 private:
