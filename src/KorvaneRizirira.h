@@ -49,7 +49,7 @@ struct OptionsApplication
     platform::OuvreurAdresses *ouvreur = nullptr;
     platform::RepertoireContacts *repertoire = nullptr;
     platform::FeuilleDePartage *partage = nullptr;
-    platform::ContextePartage *contextePartage = nullptr; // installed once the window has loaded
+    platform::ContextePartage *contextePartage = nullptr; // installed before the window is made
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };

@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QDir>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QtTest>

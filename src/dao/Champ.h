@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
-#include <type_traits>
 
 namespace dao::champ {
 
@@ -37,7 +36,8 @@ public:                                                                        \
     {                                                                          \
         if (dao::champ::different(m_##nom, v)) {                               \
             m_##nom = v;                                                       \
-            avertir(&std::remove_reference_t<decltype(*this)>::nom##Changed);  \
+            if (!enRemplissage())                                              \
+                emit nom##Changed();                                           \
         }                                                                      \
     }                                                                          \
                                                                                \

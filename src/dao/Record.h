@@ -22,7 +22,8 @@ public:
     {
         if (m_loaded != v) {
             m_loaded = v;
-            avertir(&Record::loadedChanged);
+            if (!m_remplissage)
+                emit loadedChanged();
         }
     }
 
@@ -44,12 +45,8 @@ signals:
     void loadedChanged();
 
 protected:
-    template <class R>
-    void avertir(void (R::*signal)())
-    {
-        if (!m_remplissage)
-            (static_cast<R *>(this)->*signal)();
-    }
+    // True while a Remplissage lives: the setters then send no notice.
+    bool enRemplissage() const { return m_remplissage; }
 
 private:
     bool m_loaded = false;

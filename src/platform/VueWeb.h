@@ -16,7 +16,7 @@ void preparerVueWeb(bool contexteParQt = true);
 
 // The OpenGL context that the windows' contexts and the web view's share. Qt
 // makes it in QGuiApplication's constructor, on the GUI thread, when asked
-// before; this one is made on a thread of its own while the window loads.
+// before; this one is made on a thread of its own while the window's layout loads.
 class ContextePartage
 {
 public:
