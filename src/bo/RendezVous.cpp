@@ -4,6 +4,8 @@
 #include "bo/Ordre.h"
 #include "dao/Valeurs.h"
 
+#include <QStringBuilder>
+
 namespace bo {
 
 namespace valeurs = dao::valeurs;
@@ -161,7 +163,7 @@ Bornes RendezVous::bornesMois(const QDateTime &mois)
 
 QString RendezVous::texteRequetePeriode(const QString &debutParam, const QString &finParam)
 {
-    return colonnesRendezVous + debutParam + QStringLiteral(" AND ") + finParam;
+    return colonnesRendezVous % debutParam % u" AND " % finParam;
 }
 
 QList<std::shared_ptr<dao::RendezVous>> RendezVous::periode(const QString &debutParam, const QString &finParam,
@@ -172,7 +174,8 @@ QList<std::shared_ptr<dao::RendezVous>> RendezVous::periode(const QString &debut
     // that day is missed.
     const QDateTime debut(bornes.first.date(), QTime(0, 0));
     const dao::Parametres p{{debutParam, debut}, {finParam, bornes.second}};
-    const QString requete = texteRequetePeriode(debutParam, finParam) + ordre;
+    // One allocation for the whole text.
+    const QString requete = colonnesRendezVous % debutParam % u" AND " % finParam % ordre;
     if (lectureAnticipeePour) {
         lecture::LectureAnticipee::lire<dao::RendezVous, ConstructeurRendezVous>(requete, p, lectureAnticipeePour);
         return {};

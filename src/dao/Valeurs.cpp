@@ -168,27 +168,33 @@ Lecteur::Genre genreDeclare(sqlite3_stmt *stmt, int colonne)
     const char *decl = sqlite3_column_decltype(stmt, colonne);
     if (!decl)
         return Lecteur::Genre::Autre;
-    const QByteArray declare = QByteArray(decl).toUpper();
-    if (declare == "DATETIME" || declare == "DATE")
+    if (qstricmp(decl, "DATETIME") == 0 || qstricmp(decl, "DATE") == 0)
         return Lecteur::Genre::DateHeure;
-    if (declare == "BOOLEAN" || declare == "BOOL")
+    if (qstricmp(decl, "BOOLEAN") == 0 || qstricmp(decl, "BOOL") == 0)
         return Lecteur::Genre::Booleen;
     return Lecteur::Genre::Autre;
 }
 
-QString texteColonne(sqlite3_stmt *stmt, int colonne)
+QString texteValeur(sqlite3_value *v)
 {
-    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, colonne)),
-                             sqlite3_column_bytes(stmt, colonne));
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
 }
 
-QVariant lireSelonGenre(sqlite3_stmt *stmt, int colonne, Lecteur::Genre genre)
+// A cell of the statement's current row: one call into the connection, then
+// plain reads of the value, which lives until the next step. A connection is
+// used by one thread at a time.
+sqlite3_value *cellule(sqlite3_stmt *stmt, int colonne)
 {
-    const int type = sqlite3_column_type(stmt, colonne);
+    return sqlite3_column_value(stmt, colonne);
+}
+
+QVariant lireSelonGenre(sqlite3_value *v, Lecteur::Genre genre)
+{
+    const int type = sqlite3_value_type(v);
     if (type == SQLITE_NULL)
         return {};
     if (genre == Lecteur::Genre::DateHeure && type == SQLITE_TEXT) {
-        const QString t = texteColonne(stmt, colonne);
+        const QString t = texteValeur(v);
         const QDateTime dt = lireDateHeure(t);
         if (dt.date().isValid())
             return dt;
@@ -196,24 +202,23 @@ QVariant lireSelonGenre(sqlite3_stmt *stmt, int colonne, Lecteur::Genre genre)
     }
     if (genre == Lecteur::Genre::Booleen) {
         if (type == SQLITE_INTEGER)
-            return sqlite3_column_int64(stmt, colonne) != 0;
+            return sqlite3_value_int64(v) != 0;
         if (type == SQLITE_FLOAT)
-            return sqlite3_column_double(stmt, colonne) != 0.0;
+            return sqlite3_value_double(v) != 0.0;
         if (type == SQLITE_TEXT) {
-            const QByteArray t(reinterpret_cast<const char *>(sqlite3_column_text(stmt, colonne)));
+            const QByteArray t(reinterpret_cast<const char *>(sqlite3_value_text(v)));
             return !(t == "0" || t.compare("false", Qt::CaseInsensitive) == 0 || t.isEmpty());
         }
     }
     switch (type) {
     case SQLITE_INTEGER:
-        return qlonglong(sqlite3_column_int64(stmt, colonne));
+        return qlonglong(sqlite3_value_int64(v));
     case SQLITE_FLOAT:
-        return sqlite3_column_double(stmt, colonne);
+        return sqlite3_value_double(v);
     case SQLITE_BLOB:
-        return QByteArray(reinterpret_cast<const char *>(sqlite3_column_blob(stmt, colonne)),
-                          sqlite3_column_bytes(stmt, colonne));
+        return QByteArray(reinterpret_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
     default:
-        return texteColonne(stmt, colonne);
+        return texteValeur(v);
     }
 }
 
@@ -249,7 +254,7 @@ bool champsFormeStockee(const char *t, int taille, QDate &jour, QTime &heure)
 
 QVariant lire(sqlite3_stmt *stmt, int colonne)
 {
-    return lireSelonGenre(stmt, colonne, genreDeclare(stmt, colonne));
+    return lireSelonGenre(cellule(stmt, colonne), genreDeclare(stmt, colonne));
 }
 
 Lecteur::Lecteur(sqlite3_stmt *stmt) : m_stmt(stmt)
@@ -275,49 +280,54 @@ QVariant Lecteur::valeur(int colonne) const
 {
     if (colonne < 0)
         return {};
-    return lireSelonGenre(m_stmt, colonne, m_genres[colonne]);
+    return lireSelonGenre(cellule(m_stmt, colonne), m_genres[colonne]);
 }
 
 QString Lecteur::texte(int colonne) const
 {
     if (colonne < 0)
         return QString();
-    switch (sqlite3_column_type(m_stmt, colonne)) {
+    sqlite3_value *v = cellule(m_stmt, colonne);
+    switch (sqlite3_value_type(v)) {
     case SQLITE_NULL:
         return QString();
     case SQLITE_INTEGER:
         if (m_genres[colonne] != Genre::Booleen)
-            return QString::number(sqlite3_column_int64(m_stmt, colonne));
+            return QString::number(sqlite3_value_int64(v));
         break;
     case SQLITE_TEXT:
         if (m_genres[colonne] == Genre::Autre)
-            return texteColonne(m_stmt, colonne);
+            return texteValeur(v);
         break;
     default:
         break;
     }
-    return valeur(colonne).toString();
+    return lireSelonGenre(v, m_genres[colonne]).toString();
 }
 
 bool Lecteur::booleen(int colonne) const
 {
     if (colonne < 0)
         return false;
-    const int type = sqlite3_column_type(m_stmt, colonne);
+    sqlite3_value *v = cellule(m_stmt, colonne);
+    const int type = sqlite3_value_type(v);
     if (type == SQLITE_NULL)
         return false;
     if (type == SQLITE_INTEGER)
-        return sqlite3_column_int64(m_stmt, colonne) != 0;
-    return valeurs::booleen(valeur(colonne));
+        return sqlite3_value_int64(v) != 0;
+    return valeurs::booleen(lireSelonGenre(v, m_genres[colonne]));
 }
 
 bool Lecteur::dateHeure(int colonne, QDate &jour, QTime &heure) const
 {
     // Only a text holds a date (a boolean column reads as a boolean).
-    if (colonne < 0 || sqlite3_column_type(m_stmt, colonne) != SQLITE_TEXT || m_genres[colonne] == Genre::Booleen)
+    if (colonne < 0 || m_genres[colonne] == Genre::Booleen)
         return false;
-    const char *t = reinterpret_cast<const char *>(sqlite3_column_text(m_stmt, colonne));
-    const int taille = sqlite3_column_bytes(m_stmt, colonne);
+    sqlite3_value *v = cellule(m_stmt, colonne);
+    if (sqlite3_value_type(v) != SQLITE_TEXT)
+        return false;
+    const char *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    const int taille = sqlite3_value_bytes(v);
     if (champsFormeStockee(t, taille, jour, heure))
         return true;
     const QDateTime dt = lireDateHeure(QString::fromUtf8(t, taille));
