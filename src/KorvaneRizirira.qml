@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Korvane 1.0
 
 // The window's layout; the window itself (Fenetre.qml) is made after it.
@@ -178,6 +178,11 @@ Item {
             opacity: viewMenu.skin.panelOpacity
             Component.onCompleted: viewMenu.skin.onChromeGroup_CreationComplete()
 
+            // While the panel shows (its closing fade too), a tap on it never
+            // reaches the screen below, even where no item is.
+            MouseArea {
+                anchors.fill: parent
+            }
             Rectangle {
                 id: background
                 objectName: "background"

@@ -31,7 +31,7 @@ class TestMultiSelect : public QObject
         m_window = std::make_unique<QQuickWindow>();
         m_window->resize(taille);
         QQmlComponent c(m_engine.get());
-        c.setData("import QtQuick\nimport QtQuick.Controls\n"
+        c.setData("import QtQuick\nimport QtQuick.Controls.Basic\n"
                   "Item { anchors.fill: parent\n"
                   "  TextField { objectName: \"tiNom\"; y: 100; width: 200 }\n"
                   "  MultiSelectComponent { objectName: \"multiselectPatients\"; x: 10; y: 10; width: 200; height: 50 }\n"

@@ -43,7 +43,7 @@ private slots:
     void init()
     {
         QQmlComponent c(&m_engine);
-        c.setData("import QtQuick\nimport QtQuick.Controls\n"
+        c.setData("import QtQuick\nimport QtQuick.Controls.Basic\n"
                   "Item { width: 300; height: 400\n"
                   "  TextField { objectName: \"tiAdresse\"; property string styleName; width: 300 }\n"
                   "  TextArea { objectName: \"taDescription\"; property string styleName; y: 100; width: 300; height: 100 }\n"

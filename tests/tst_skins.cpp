@@ -269,7 +269,7 @@ void TstSkins::taillesMinimales()
 
 void TstSkins::mesureDesBoutons()
 {
-    Hote h("import QtQuick.Controls\nButton { text: 'x'; padding: 10 }");
+    Hote h("import QtQuick.Controls.Basic\nButton { text: 'x'; padding: 10 }");
     QVERIFY(h.item);
     buttons::ButtonsViewsChoix240 s;
     s.setHost(h.item.get());
@@ -278,7 +278,9 @@ void TstSkins::mesureDesBoutons()
     // A long label widens it, the height stays.
     h.item->setProperty("text", QString(80, QLatin1Char('W')));
     QVERIFY(s.measuredWidth() > 300);
-    QCOMPARE(s.measuredWidth(), h.item->property("implicitContentWidth").toReal() + 20);
+    QCOMPARE(s.measuredWidth(), h.item->property("implicitContentWidth").toReal()
+                                    + h.item->property("leftPadding").toReal()
+                                    + h.item->property("rightPadding").toReal());
     QCOMPARE(s.measuredHeight(), 60.0);
     // The host's flags set the state.
     h.item->setProperty("checkable", true);

@@ -31,7 +31,7 @@ struct Scene
             feuille->setDensite(densite);
         window.resize(600, 400);
         QQmlComponent c(&engine);
-        c.setData("import QtQuick\nimport QtQuick.Controls\nimport Korvane 1.0\n" + qml,
+        c.setData("import QtQuick\nimport QtQuick.Controls.Basic\nimport Korvane 1.0\n" + qml,
                   QUrl(QStringLiteral("qrc:/tests/Scene.qml")));
         racine.reset(qobject_cast<QQuickItem *>(c.create()));
         if (!racine)

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QObject>
 #include <QVariant>
+#include <QtQml/qqmlregistration.h>
 
 namespace gui {
 
@@ -13,6 +14,7 @@ namespace gui {
 class ItemChoix : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QVariant id READ id WRITE setId NOTIFY idChanged)
     Q_PROPERTY(QString label READ label WRITE setLabel NOTIFY labelChanged)
 public:
@@ -41,6 +43,7 @@ private:
 class CollectionItems : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int count READ count NOTIFY countChanged)
 public:
     enum Role { LabelRole = Qt::UserRole + 1, IdRole, ItemRole };

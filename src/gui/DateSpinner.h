@@ -5,6 +5,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QTime>
+#include <QtQml/qqmlregistration.h>
 
 namespace gui {
 
@@ -20,6 +21,7 @@ namespace gui {
 class DateSpinner : public QQuickItem
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(DateSpinnerBase)
     // "date", "time" or "dateAndTime"
     Q_PROPERTY(QString displayMode READ displayMode WRITE setDisplayMode NOTIFY displayModeChanged)
     Q_PROPERTY(QString locale READ locale WRITE setLocale NOTIFY localeChanged)

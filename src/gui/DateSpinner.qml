@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Korvane 1.0
 
 // The date spinner's wheels. A wheel only shows where the spinner stands: the

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace gui {
 
@@ -14,6 +15,7 @@ namespace gui {
 class MultiSelectComponent : public QQuickItem
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(MultiSelectComponentBase)
     Q_PROPERTY(gui::CollectionItems *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
     Q_PROPERTY(gui::ItemChoix *selectedItem READ selectedItem WRITE setSelectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Korvane 1.0
 
 // The pop-up picker: a toggle button showing the picker's text.

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
+#include <QtQml/qqmlregistration.h>
 
 class QQmlEngine;
 class QQuickItem;
@@ -17,6 +18,8 @@ namespace gui {
 class MultiSelectList : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("made by MultiSelectComponent")
     Q_PROPERTY(gui::CollectionItems *dataProvider READ dataProvider WRITE setDataProvider NOTIFY dataProviderChanged)
     Q_PROPERTY(gui::ItemChoix *selectedItem READ selectedItem NOTIFY selectedItemChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedItemChanged)

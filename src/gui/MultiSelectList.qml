@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Korvane 1.0
 
 // The pop-up list of a picker; `liste` is its gui::MultiSelectList. No row is

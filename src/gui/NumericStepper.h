@@ -2,6 +2,7 @@
 
 #include <QQuickItem>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 namespace gui {
 
@@ -11,6 +12,7 @@ namespace gui {
 class NumericStepper : public QQuickItem
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(NumericStepperBase)
     Q_PROPERTY(QString text READ text WRITE setText NOTIFY textChanged)
     Q_PROPERTY(double value READ valeurAffichee NOTIFY textChanged)
     Q_PROPERTY(int minimum READ minimum WRITE setMinimum NOTIFY bornesChanged)

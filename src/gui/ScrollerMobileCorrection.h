@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace gui {
 
@@ -13,6 +14,7 @@ namespace gui {
 class ScrollerMobileCorrection : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QQuickItem *flickable READ flickable WRITE setFlickable NOTIFY flickableChanged)
     Q_PROPERTY(bool overhsootEnabled READ overhsootEnabled WRITE setOverhsootEnabled NOTIFY overhsootEnabledChanged)
 

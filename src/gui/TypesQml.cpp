@@ -1,19 +1,9 @@
 #include "gui/TypesQml.h"
 
-#include "gui/CollectionItems.h"
-#include "gui/DateSpinner.h"
-#include "gui/MultiSelectComponent.h"
-#include "gui/MultiSelectList.h"
-#include "gui/NumericStepper.h"
-#include "gui/ScrollerMobileCorrection.h"
-#include "gui/Spinner/Spinner.h"
-#include "gui/Unites.h"
-
-#include "gui/ViewMenuItem.h"
-#include "skins/FeuilleDeStyle.h"
-#include "skins/SkinBase.h"
-
 #include <QtQml>
+
+// Made by the build from the types declared in their headers (QML_ELEMENT).
+void qml_register_types_Korvane();
 
 namespace gui {
 
@@ -23,25 +13,8 @@ void enregistrerTypesQml()
     if (fait)
         return;
     fait = true;
-    qmlRegisterType<gui::ViewMenuItem>("Korvane", 1, 0, "ViewMenuItem");
-    qmlRegisterSingletonType<Unites>("Korvane", 1, 0, "Unites",
-                                     [](QQmlEngine *, QJSEngine *) -> QObject * { return new Unites; });
-    // Widgets of the interface kit
-    qmlRegisterType<Spinner>("Korvane", 1, 0, "Spinner");
-    qmlRegisterType<ScrollerMobileCorrection>("Korvane", 1, 0, "ScrollerMobileCorrection");
-    qmlRegisterType<ItemChoix>("Korvane", 1, 0, "ItemChoix");
-    qmlRegisterType<CollectionItems>("Korvane", 1, 0, "CollectionItems");
-    qmlRegisterType<MultiSelectComponent>("Korvane", 1, 0, "MultiSelectComponentBase");
-    qmlRegisterUncreatableType<MultiSelectList>("Korvane", 1, 0, "MultiSelectList",
-                                                QStringLiteral("made by MultiSelectComponent"));
-    qmlRegisterType<DateSpinner>("Korvane", 1, 0, "DateSpinnerBase");
-    qmlRegisterType<NumericStepper>("Korvane", 1, 0, "NumericStepperBase");
-    // Skins: the style sheet and the ready controls that wear them
-    qmlRegisterSingletonType<skins::FeuilleDeStyle>("Korvane", 1, 0, "FeuilleDeStyle",
-                                                    [](QQmlEngine *, QJSEngine *) -> QObject * {
-                                                        return new skins::FeuilleDeStyle;
-                                                    });
-    qmlRegisterUncreatableType<skins::SkinBase>("Korvane", 1, 0, "Skin", QStringLiteral("made by FeuilleDeStyle"));
+    qml_register_types_Korvane();
+    // Ready controls written as layouts, which wear the style sheet's skins
     qmlRegisterType(QUrl(QStringLiteral("qrc:/skins/BoutonVue.qml")), "Korvane", 1, 0, "BoutonVue");
     qmlRegisterType(QUrl(QStringLiteral("qrc:/skins/BoutonListeDeroulante.qml")), "Korvane", 1, 0,
                     "BoutonListeDeroulante");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QtQml/qqmlregistration.h>
 
 namespace gui {
 
@@ -11,6 +12,8 @@ namespace gui {
 class Unites : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     Q_PROPERTY(qreal dp READ dp CONSTANT)
     Q_PROPERTY(int densite READ densite CONSTANT)
 public:

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QUrl>
+#include <QtQml/qqmlregistration.h>
 
 namespace gui {
 
@@ -10,6 +11,7 @@ namespace gui {
 class ViewMenuItem : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(QString label MEMBER m_label NOTIFY labelChanged)
     Q_PROPERTY(QUrl icon MEMBER m_icon NOTIFY iconChanged)
 public:

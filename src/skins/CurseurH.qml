@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 import Korvane 1.0
 
 // A horizontal slider wearing the slider skin of the density class; while the

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace skins {
 
@@ -13,6 +14,8 @@ class SkinBase;
 class FeuilleDeStyle : public QObject
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
     // Density class used for the skins made here; the application's unless set.
     Q_PROPERTY(int densite READ densite WRITE setDensite NOTIFY densiteChanged)
 

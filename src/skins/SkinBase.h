@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QStringList>
 #include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
 
 namespace skins {
 
@@ -16,6 +17,8 @@ namespace skins {
 class SkinBase : public QObject
 {
     Q_OBJECT
+    QML_NAMED_ELEMENT(Skin)
+    QML_UNCREATABLE("made by FeuilleDeStyle")
     Q_PROPERTY(QObject *host READ host WRITE setHost NOTIFY hostChanged)
     Q_PROPERTY(QString currentState READ currentState WRITE setCurrentState NOTIFY currentStateChanged)
     Q_PROPERTY(QStringList stateGroups READ stateGroups NOTIFY currentStateChanged)

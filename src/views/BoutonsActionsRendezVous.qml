@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // The editor's delete and save buttons; the navigator moves this item into the
 // window's action bar while the editor is on top.

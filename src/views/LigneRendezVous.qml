@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // One row of the appointment list, both sets: the summary and the done toggle.
 Item {

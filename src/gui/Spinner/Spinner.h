@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QList>
 #include <QQuickItem>
+#include <QtQml/qqmlregistration.h>
 
 namespace gui {
 
@@ -15,6 +16,7 @@ class Tick;
 class Spinner : public QQuickItem
 {
     Q_OBJECT
+    QML_ELEMENT
     Q_PROPERTY(int numTicks READ numTicks WRITE setNumTicks NOTIFY numTicksChanged)
     Q_PROPERTY(qreal size READ spinnerSize WRITE setSpinnerSize NOTIFY sizeChanged)
     Q_PROPERTY(int tickWidth READ tickWidth WRITE setTickWidth NOTIFY tickWidthChanged)

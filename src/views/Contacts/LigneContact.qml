@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // One row of a contact list, both sets and the three kinds: the record's
 // summary in an HTML display that only the row controller fills.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // One row of the address-book selection screen, both sets: the tick box, the
 // summary of the contact and the choice of its e-mail address.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // One field of a detail screen's body: its label, then its value as plain
 // text; nothing is shown while the value is empty.

@@ -1,5 +1,5 @@
 import QtQuick
-import QtQuick.Controls
+import QtQuick.Controls.Basic
 
 // One e-mail address to choose in a row of the selection screen.
 RadioButton {
