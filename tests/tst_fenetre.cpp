@@ -22,6 +22,7 @@ class TstFenetre : public QObject
 private slots:
     void splashALaPremiereImage();
     void doubleTapSurLeMenu();
+    void unSeulStyleDeControles();
     void toucheRetourAlerteSurMenu();
     void boutonSansMarqueDEtat();
     void textesEntiers_data();
@@ -118,6 +119,20 @@ void TstFenetre::doubleTapSurLeMenu()
         QCOMPARE(nav->length(), 2);
         QVERIFY(!t.app().viewMenuOuvert());
     }
+}
+
+void TstFenetre::unSeulStyleDeControles()
+{
+    // The layouts import the Basic style by name: the platform's default style
+    // (Fusion here) is never loaded beside it, on any screen of the start.
+    ApplicationDeTest t;
+    t.taper(QStringLiteral("btnActionBar_Menu"));
+    QTRY_VERIFY(t.app().viewMenuOuvert());
+    QFile cartes(QStringLiteral("/proc/self/maps"));
+    QVERIFY(cartes.open(QIODevice::ReadOnly));
+    const QByteArray chargees = cartes.readAll();
+    QVERIFY(chargees.contains("qtquickcontrols2basicstyle"));
+    QVERIFY(!chargees.contains("qtquickcontrols2fusionstyle"));
 }
 
 void TstFenetre::toucheRetourAlerteSurMenu()

@@ -174,8 +174,7 @@ QList<std::shared_ptr<dao::RendezVous>> RendezVous::periode(const QString &debut
     // that day is missed.
     const QDateTime debut(bornes.first.date(), QTime(0, 0));
     const dao::Parametres p{{debutParam, debut}, {finParam, bornes.second}};
-    // One allocation for the whole text.
-    const QString requete = colonnesRendezVous % debutParam % u" AND " % finParam % ordre;
+    const QString requete = texteRequetePeriode(debutParam, finParam) + ordre;
     if (lectureAnticipeePour) {
         lecture::LectureAnticipee::lire<dao::RendezVous, ConstructeurRendezVous>(requete, p, lectureAnticipeePour);
         return {};
