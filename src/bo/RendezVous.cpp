@@ -64,22 +64,13 @@ public:
         r->setId(l.valeur(id));
         QDate jour;
         QTime heure;
-        if (l.dateHeure(dateHeure, jour, heure)) {
-            int a, m, j;
-            jour.getDate(&a, &m, &j);
-            r->setDateHeureJour(lecture::deuxChiffres(j));
-            r->setDateHeureMois(lecture::deuxChiffres(m));
-            r->setDateHeureAnnee(lecture::annee(a));
-            r->setDateHeureHeures(lecture::deuxChiffres(heure.hour()));
-            r->setDateHeureMinutes(lecture::deuxChiffres(heure.minute()));
-        } else {
-            const QString vide = QStringLiteral("");
-            r->setDateHeureJour(vide);
-            r->setDateHeureMois(vide);
-            r->setDateHeureAnnee(vide);
-            r->setDateHeureHeures(vide);
-            r->setDateHeureMinutes(vide);
-        }
+        const bool date = l.dateHeure(dateHeure, jour, heure);
+        const lecture::TextesDate d = lecture::textesDate(date ? jour : QDate());
+        r->setDateHeureJour(d.jour);
+        r->setDateHeureMois(d.mois);
+        r->setDateHeureAnnee(d.annee);
+        r->setDateHeureHeures(date ? lecture::deuxChiffres(heure.hour()) : QStringLiteral(""));
+        r->setDateHeureMinutes(date ? lecture::deuxChiffres(heure.minute()) : QStringLiteral(""));
         r->setIdPatient(l.valeur(idPatient));
         r->setPrenomPatient(l.texte(prenomPatient));
         r->setNomPatient(l.texte(nomPatient));

@@ -113,8 +113,7 @@ QImage imageOmbreInterieure(QSize taille, qreal rayonCoins, int rayon, QPointF d
         ombre = passeFlou(passeFlou(ombre, w, h, rayon, true), w, h, rayon, false);
     // Over the fill: the colour (its alpha carried in its components) as far as
     // the blurred shadow goes, inside the shape only.
-    const double a = couleur.alphaF();
-    const double rouge = couleur.red() * a, vert = couleur.green() * a, bleu = couleur.blue() * a;
+    const double rouge = couleur.red() * alpha, vert = couleur.green() * alpha, bleu = couleur.blue() * alpha;
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < h; ++y) {
         auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
