@@ -394,10 +394,14 @@ void TstGeolocaliser::porteurFerme()
     gui::AfficherSimpleStageWebView *porteur = geo->mySSWV;
     QPointer<QQuickItem> vue = porteur->webView();
     QVERIFY(vue);
+    const QPointer<QObject> profil = vue->property("profile").value<QObject *>();
+    QVERIFY(profil);
     porteur->close();
     QVERIFY(!porteur->webView());
     QVERIFY(porteur->rectangle().isEmpty());
+    // The view goes, and its profile with it.
     QTRY_VERIFY(!vue);
+    QVERIFY(!profil);
     // Closed for good: a second close, a resize, a new init and the
     // deactivation change nothing.
     porteur->close();

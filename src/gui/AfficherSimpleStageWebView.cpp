@@ -3,13 +3,34 @@
 #include "gui/Garde.h"
 #include "gui/View.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace gui {
+
+namespace {
+
+// Chromium frees what the page held on its own tasks after the view goes.
+constexpr int DelaiRestitutionMs = 2000;
+
+// The heap that the freed pages leave goes back to the system.
+void rendreMemoireLibre()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 AfficherSimpleStageWebView::AfficherSimpleStageWebView(View *ecran, int decalageHaut, const QString &url,
                                                        quint32 reductionHauteur, QQuickItem *parent)
@@ -108,7 +129,11 @@ void AfficherSimpleStageWebView::close()
         disconnect(w, nullptr, this, nullptr);
     vue->setVisible(false);
     vue->setParentItem(nullptr);
-    // Deferred: a signal of the view may still be on the stack.
+    // Deferred: a signal of the view may still be on the stack. The view takes
+    // its profile with it; a while later the freed heap is given back.
+    connect(vue, &QObject::destroyed, QCoreApplication::instance(), [] {
+        QTimer::singleShot(DelaiRestitutionMs, QCoreApplication::instance(), [] { rendreMemoireLibre(); });
+    });
     vue->deleteLater();
 }
 
