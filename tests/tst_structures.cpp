@@ -124,6 +124,8 @@ private slots:
     void evaluation();
     void ajoutEtablissementRefuse();
     void colonnesDeLaCaisse();
+    void typesIllisibles_data() { donneesTelephoneTablette(); }
+    void typesIllisibles();
     void modificationEtablissement();
 
     void siteInternet_data();
@@ -409,6 +411,26 @@ void TstStructures::colonnesDeLaCaisse()
         {"siteInternet", "ameli.fr"}, {"evaluationPerso", "4"}, {"quote(note)", "''"}, {"recordId", "0"}};
     for (const auto &[c, v] : colonnes)
         QCOMPARE(colonne(QStringLiteral("CaissesAssMaladie"), QString::fromLatin1(c), 6), v);
+}
+
+// The types cannot be read: the user is told, and a save still writes what
+// was typed, the stored type kept.
+void TstStructures::typesIllisibles()
+{
+    QFETCH(bool, tablette);
+    demarrer(tablette, ETABLISSEMENT);
+    std::shared_ptr<QObject> e = Genre{true}.lire(4);
+    m_banc->base().executer(QStringLiteral("ALTER TABLE TYPESDEETABLISSEMENTS RENAME TO TYPES_CACHES;"));
+    m_banc->pousser(Genre{true}.editeur(tablette), e);
+    QVERIFY2(doigt().seuleAlerte()->message().startsWith(QStringLiteral("Les listes de choix n'ont pas pu être lues.")),
+             qPrintable(doigt().seuleAlerte()->message()));
+    doigt().repondre(0);
+    doigt().saisir(QStringLiteral("tiVille"), QStringLiteral("Bron"));
+    doigt().taper(QStringLiteral("btnModifier"));
+    QCOMPARE(doigt().seuleAlerte()->message(), QStringLiteral("Le contact Clinique du Parc a été modifié !"));
+    doigt().repondre(0);
+    QCOMPARE(colonne(QStringLiteral("ETABLISSEMENTS"), QStringLiteral("ville"), 4), QStringLiteral("Bron"));
+    QCOMPARE(colonne(QStringLiteral("ETABLISSEMENTS"), QStringLiteral("idTypeEtablissement"), 4), QStringLiteral("2"));
 }
 
 void TstStructures::modificationEtablissement()
