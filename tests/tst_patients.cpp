@@ -836,6 +836,7 @@ void TstPatients::aucuneApplication()
     for (const auto &[bouton, message] : cas) {
         m_banc->doigt().taper(QString::fromLatin1(bouton));
         platform::Alerte *a = m_banc->doigt().seuleAlerte();
+        QVERIFY(a);
         QCOMPARE(a->message(), message);
         QCOMPARE(a->titre(), QStringLiteral("Erreur"));
         m_banc->doigt().repondre(0);
