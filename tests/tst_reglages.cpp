@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -718,6 +719,8 @@ void TstReglages::deuxExports()
 
     // A first write that hangs, then fails after a second export has gone through.
     auto feu = std::make_shared<QSemaphore>();
+    // A failing check lets the held write go on, so that the test ends at once.
+    auto liberer = qScopeGuard([feu] { feu->release(); });
     ExporterVCard::ecrireOctets = [feu](QIODevice &, const QByteArray &) {
         feu->acquire();
         return false;
@@ -741,6 +744,7 @@ void TstReglages::deuxExports()
     QCOMPARE(m_feuille->chemins.size(), 3);
     QCOMPARE(m_feuille->chemins.last(), troisieme);
 
+    liberer.dismiss();
     feu->release();
     avancer(5000);
     QVERIFY(alertes().isEmpty());
