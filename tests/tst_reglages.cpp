@@ -20,6 +20,7 @@
 #include <QDate>
 #include <QDir>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -832,6 +833,8 @@ void TstReglages::deuxExports()
 
     // A first write that hangs, then fails after a second export has gone through.
     auto feu = std::make_shared<QSemaphore>();
+    // A failing check lets the held write go on, so that the test ends at once.
+    auto liberer = qScopeGuard([feu] { feu->release(); });
     ExporterVCard::ecrireOctets = [feu](QIODevice &, const QByteArray &) {
         feu->acquire();
         return false;
@@ -855,6 +858,7 @@ void TstReglages::deuxExports()
     QCOMPARE(m_feuille->chemins.size(), 3);
     QCOMPARE(m_feuille->chemins.last(), troisieme);
 
+    liberer.dismiss();
     feu->release();
     avancer(5000);
     QVERIFY(alertes().isEmpty());
