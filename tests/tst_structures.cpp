@@ -125,6 +125,8 @@ private slots:
     void ajoutEtablissementRefuse();
     void colonnesDeLaCaisse();
     void typesIllisibles_data() { donneesTelephoneTablette(); }
+    void listeIllisible_data() { genres(); }
+    void listeIllisible();
     void typesIllisibles();
     void modificationEtablissement();
 
@@ -431,6 +433,27 @@ void TstStructures::typesIllisibles()
     doigt().repondre(0);
     QCOMPARE(colonne(QStringLiteral("ETABLISSEMENTS"), QStringLiteral("ville"), 4), QStringLiteral("Bron"));
     QCOMPARE(colonne(QStringLiteral("ETABLISSEMENTS"), QStringLiteral("idTypeEtablissement"), 4), QStringLiteral("2"));
+}
+
+// A list whose read fails says so, and still offers its add button.
+void TstStructures::listeIllisible()
+{
+    QFETCH(bool, tablette);
+    QFETCH(bool, etablissement);
+    const Genre g{etablissement};
+    demarrer(tablette, ETABLISSEMENT + CAISSE);
+    m_banc->base().executer(QStringLiteral("ALTER TABLE %1 RENAME TO CACHEE;").arg(g.table()));
+    m_banc->pousser(g.liste(tablette));
+    m_banc->attendreActive(g.nomListe());
+    platform::Alerte *a = doigt().seuleAlerte();
+    QVERIFY(a);
+    QVERIFY2(a->message().startsWith(QStringLiteral("Les contacts n'ont pas pu être lus.\n\nCause : ")),
+             qPrintable(a->message()));
+    doigt().repondre(0);
+    QVERIFY(m_banc->affichages(g.idListe()).isEmpty());
+    m_banc->base().executer(QStringLiteral("ALTER TABLE CACHEE RENAME TO %1;").arg(g.table()));
+    doigt().taper(g.boutonAjout());
+    m_banc->attendreActive(g.nomEditeur());
 }
 
 void TstStructures::modificationEtablissement()
