@@ -450,6 +450,8 @@ void TstImport::ouvrirSelection(ApplicationDeTest &a, Appareil &ap)
     QVERIFY(liste);
     a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
     QVERIFY(a.controle(QStringLiteral("hgSpinnerBitmap")));
+    auto *lancement = qobject_cast<views::Contacts::PatientsView *>(liste)->lancementImport;
+    QTRY_VERIFY(!lancement->lectureEnCours());
     // The read is done; the selection screen comes at the first tick.
     ap.horloge.avancer(999);
     QCOMPARE(a.app().navigator()->activeView(), liste);
@@ -527,6 +529,8 @@ void TstImport::routeImport()
     // A second tap while the read waits for its poll is ignored.
     a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
     QCOMPARE(liste->item()->findChildren<QQuickItem *>(QStringLiteral("hgSpinnerBitmap")).size(), 1);
+    // The book is read on a worker while the window draws.
+    QTRY_VERIFY(!liste->lancementImport->lectureEnCours());
     QCOMPARE(a.app().intAcContactsTaille, 6);
     QCOMPARE(noms(a.app().acContacts),
              QStringList({QStringLiteral("André François"), "Bernard", QStringLiteral("Hélène Lévêque"),
