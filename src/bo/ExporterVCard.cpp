@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFutureWatcher>
 #include <QMetaProperty>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
@@ -22,49 +21,84 @@ namespace {
 
 const QString PRENOM = QStringLiteral("prenom");
 
-// A value under the null rule, each run of line breaks made one blank so
-// that no value can end its line.
-QString valeur(const dao::Ligne &f, const char *champ)
+bool controle(QChar c)
 {
-    static const QRegularExpression sauts(QStringLiteral("[\r\n]+"));
-    QString v = f.value(QString::fromLatin1(champ)).toString();
-    if (v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char('\n')))
-        v.replace(sauts, QStringLiteral(" "));
+    return c.category() == QChar::Other_Control && c != QLatin1Char('\t');
+}
+
+// A value under the null rule, each run of control characters (line breaks
+// among them) made one blank, so that no value can end its line or cut a
+// reader's value.
+QString valeur(const dao::Ligne &f, const QString &champ)
+{
+    QString v = f.value(champ).toString();
+    if (!std::any_of(v.cbegin(), v.cend(), controle))
+        return v;
+    QString r;
+    r.reserve(v.size());
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        if (!controle(v[i])) {
+            r += v[i];
+            continue;
+        }
+        r += QLatin1Char(' ');
+        while (i + 1 < v.size() && controle(v[i + 1]))
+            ++i;
+    }
+    return r;
+}
+
+// A component of a structured value (N, ADR): "\" and ";" escaped.
+QString composante(const dao::Ligne &f, const QString &champ)
+{
+    QString v = valeur(f, champ);
+    if (v.contains(QLatin1Char('\\')) || v.contains(QLatin1Char(';'))) {
+        v.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+        v.replace(QLatin1Char(';'), QLatin1String("\\;"));
+    }
     return v;
 }
 
-bool vide(const dao::Ligne &f, const char *champ)
+bool vide(const dao::Ligne &f, const QString &champ)
 {
-    return f.value(QString::fromLatin1(champ)).toString().isEmpty();
+    return f.value(champ).toString().isEmpty();
 }
 
-QString carte(const dao::Ligne &f)
+struct Champs
 {
+    const QString nom = QStringLiteral("nom"), prenom = QStringLiteral("prenom"),
+                  telephoneFixe = QStringLiteral("telephoneFixe"), telephoneMobile = QStringLiteral("telephoneMobile"),
+                  telephonePrincipal = QStringLiteral("telephonePrincipal"), email = QStringLiteral("email"),
+                  adresse = QStringLiteral("adresse"), cp = QStringLiteral("cp"), ville = QStringLiteral("ville"),
+                  region = QStringLiteral("region");
+};
+
+void carte(const dao::Ligne &f, QString &t)
+{
+    static const Champs k;
     const bool personne = f.contains(PRENOM);
-    const QString nom = valeur(f, "nom");
-    QStringList l{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:2.1")};
+    const QString nom = valeur(f, k.nom);
+    t += QLatin1String("BEGIN:VCARD\nVERSION:2.1\n");
     if (personne) {
-        const QString prenom = valeur(f, "prenom");
-        l << QStringLiteral("N:") + nom + QLatin1Char(';') + prenom + QStringLiteral(";;;");
-        l << QStringLiteral("FN:") + prenom + QLatin1Char(' ') + nom;
-        if (!vide(f, "telephoneFixe"))
-            l << QStringLiteral("TEL;HOME:") + valeur(f, "telephoneFixe");
-        if (!vide(f, "telephoneMobile"))
-            l << QStringLiteral("TEL;CELL:") + valeur(f, "telephoneMobile");
+        const QString prenom = valeur(f, k.prenom);
+        t += QLatin1String("N:") + composante(f, k.nom) + QLatin1Char(';') + composante(f, k.prenom)
+            + QLatin1String(";;;\nFN:") + prenom + QLatin1Char(' ') + nom + QLatin1Char('\n');
+        if (!vide(f, k.telephoneFixe))
+            t += QLatin1String("TEL;HOME:") + valeur(f, k.telephoneFixe) + QLatin1Char('\n');
+        if (!vide(f, k.telephoneMobile))
+            t += QLatin1String("TEL;CELL:") + valeur(f, k.telephoneMobile) + QLatin1Char('\n');
     } else {
-        l << QStringLiteral("N:") + nom + QStringLiteral(";;;;");
-        l << QStringLiteral("FN:") + nom;
+        t += QLatin1String("N:") + composante(f, k.nom) + QLatin1String(";;;;\nFN:") + nom + QLatin1Char('\n');
         if (!nom.isEmpty())
-            l << QStringLiteral("ORG:") + nom;
-        l << QStringLiteral("TEL;WORK:") + valeur(f, "telephonePrincipal");
+            t += QLatin1String("ORG:") + nom + QLatin1Char('\n');
+        t += QLatin1String("TEL;WORK:") + valeur(f, k.telephonePrincipal) + QLatin1Char('\n');
     }
-    l << QStringLiteral("EMAIL;PREF:") + valeur(f, "email");
-    if (!vide(f, "adresse") || !vide(f, "cp") || !vide(f, "ville"))
-        l << (personne ? QStringLiteral("ADR;HOME:;;") : QStringLiteral("ADR;WORK:;;")) + valeur(f, "adresse")
-                + QLatin1Char(';') + valeur(f, "ville") + QLatin1Char(';') + valeur(f, "region")
-                + QLatin1Char(';') + valeur(f, "cp") + QLatin1Char(';');
-    l << QStringLiteral("END:VCARD");
-    return l.join(QLatin1Char('\n'));
+    t += QLatin1String("EMAIL;PREF:") + valeur(f, k.email) + QLatin1Char('\n');
+    if (!vide(f, k.adresse) || !vide(f, k.cp) || !vide(f, k.ville))
+        t += (personne ? QLatin1String("ADR;HOME:;;") : QLatin1String("ADR;WORK:;;")) + composante(f, k.adresse)
+            + QLatin1Char(';') + composante(f, k.ville) + QLatin1Char(';') + composante(f, k.region)
+            + QLatin1Char(';') + composante(f, k.cp) + QLatin1String(";\n");
+    t += QLatin1String("END:VCARD");
 }
 
 // The first name without case or accents.
@@ -129,11 +163,14 @@ void ExporterVCard::trierParPrenom(QList<dao::Ligne> &contacts)
 
 QString ExporterVCard::parse_VCard(const QList<dao::Ligne> &contacts)
 {
-    QStringList cartes;
-    cartes.reserve(contacts.size());
-    for (const dao::Ligne &f : contacts)
-        cartes << carte(f);
-    return cartes.join(QLatin1Char('\n'));
+    QString t;
+    t.reserve(contacts.size() * 160);
+    for (qsizetype i = 0; i < contacts.size(); ++i) {
+        if (i > 0)
+            t += QLatin1Char('\n');
+        carte(contacts[i], t);
+    }
+    return t;
 }
 
 QString ExporterVCard::dossierDocuments()
