@@ -1,6 +1,9 @@
 #include "BaseDeTest.h"
 
+#include "bo/CaisseAssMaladie.h"
+#include "bo/Etablissement.h"
 #include "bo/ExporterVCard.h"
+#include "bo/Patient.h"
 #include "platform/LecteurVCard.h"
 #include "dao/DatabaseError.h"
 #include "dao/Etablissement.h"
@@ -196,6 +199,7 @@ private slots:
     void baseVide();
     void fichierEcritEtRelu();
     void valeursHostilesRelues();
+    void memeTexteQueLesLecturesDesObjets();
     void dossierImpossible();
     void ecritureQuiEchoue();
     void ecritureTardiveDUnExportPrecedent_data();
@@ -536,6 +540,42 @@ void TstExportVCard::valeursHostilesRelues()
     QCOMPARE(a.adresses[0].codePostal, std::optional<QString>(QStringLiteral("32000")));
     QCOMPARE(a.emails, QStringList{QStringLiteral("n@ex ample.fr")});
     QCOMPARE(relue.cartes.at(2).adresses.value(0).rue, std::optional<QString>(QStringLiteral("5, avenue Foch, app. 3")));
+}
+
+void TstExportVCard::memeTexteQueLesLecturesDesObjets()
+{
+    // First names equal but for case and accents, surnames NULL, empty or equal, organisations.
+    m_base->executer(QStringLiteral(
+        "INSERT INTO PATIENTS (prenom, nom, adresse, cp, ville, region, telephoneFixe, telephoneMobile, email) VALUES "
+        "('élodie', 'Blanc', '1; rue', NULL, 'Albi', NULL, NULL, '06', NULL),"
+        "('Élodie', NULL, NULL, '81000', NULL, 'Tarn', '05', NULL, 'e@x.fr'),"
+        "('Elodie', '', 'a\\b', NULL, NULL, NULL, '', '', ''),"
+        "('Élodie', 'Blanc', NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "(NULL, 'Zèbre', NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "('', 'Arbre', NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "('Zoé', 'blanc', 'x' || char(10) || char(0) || 'y', NULL, NULL, NULL, NULL, NULL, NULL),"
+        "('andré', 'Roux', NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "('André', 'roux', NULL, NULL, NULL, NULL, NULL, NULL, NULL);"
+        "INSERT INTO ETABLISSEMENTS (nom, adresse, ville) VALUES ('B', '2 rue', 'Pau'), ('A', NULL, NULL), "
+        "(NULL, NULL, NULL);"
+        "INSERT INTO CaissesAssMaladie (nom, adresse) VALUES ('CPAM', '1 rue'), ('CPAM', NULL);"));
+    QList<dao::Ligne> contacts;
+    for (const auto &p : bo::Patient().getPatients(QStringLiteral("nom,prenom")))
+        contacts.append(ExporterVCard::fiche(*p));
+    for (const auto &e : bo::Etablissement().getEtablissements(QStringLiteral("nom,adresse")))
+        contacts.append(ExporterVCard::fiche(*e));
+    contacts.append(bo::CaisseAssMaladie().getCaisseAssMaladie(QStringLiteral("nom,adresse")));
+    ExporterVCard::trierParPrenom(contacts);
+    const QByteArray attendu = ExporterVCard::parse_VCard(contacts).toUtf8();
+
+    ExporterVCard e;
+    QVERIFY(!e.vCard_ExporterContacts_VCF(QStringLiteral("tous")));
+    QTRY_VERIFY(e.flagFileVCFCreated);
+    attendreFin(e);
+    QFile f(e.nativePathFichier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), attendu);
+    QCOMPARE(attendu.count("BEGIN:VCARD"), 14);
 }
 
 void TstExportVCard::dossierImpossible()
