@@ -195,14 +195,19 @@ void TstRepertoire::identifiantSansUidSuitCeQueDitLaCarte()
     QCOMPARE(avant.value(QStringLiteral("Anne Durand")).size(), 2);
     QVERIFY(avant.value(QStringLiteral("Anne Durand"))[0] != avant.value(QStringLiteral("Anne Durand"))[1]);
     QCOMPARE(apres.value(QStringLiteral("Anne Durand")), avant.value(QStringLiteral("Anne Durand")));
-    // Case and blanks aside; another phone number is another contact.
-    QTemporaryDir d3;
-    ecrire(d3.filePath(QStringLiteral("a.vcf")), QByteArray(anne).replace("Anne Durand", "anne  DURAND"));
-    ecrire(d3.filePath(QStringLiteral("b.vcf")), QByteArray(anne).replace("06 11", "07 11"));
-    const QList<ContactRepertoire> c3 = RepertoireContacts(d3.path()).lireContacts();
-    QCOMPARE(c3.size(), 2);
-    QCOMPARE(c3[0].recordId, avant.value(QStringLiteral("Anne Durand"))[0]);
-    QVERIFY(c3[1].recordId != c3[0].recordId);
+    // Case and blanks aside; another phone, e-mail, birth date or name is another contact.
+    auto seul = [&](const QByteArray &carte) {
+        QTemporaryDir d;
+        ecrire(d.filePath(QStringLiteral("a.vcf")), carte);
+        return RepertoireContacts(d.path()).lireContacts().value(0).recordId;
+    };
+    const qint64 id = avant.value(QStringLiteral("Anne Durand"))[0];
+    QCOMPARE(seul(QByteArray(anne).replace("FN:Anne Durand", "FN:anne  DURAND")), id);
+    QCOMPARE(seul(QByteArray(anne).replace("06 11 22 33 44", "0611223344")), id);
+    QVERIFY(seul(QByteArray(anne).replace("06 11", "07 11")) != id);
+    QVERIFY(seul(QByteArray(anne).replace("END:VCARD", "EMAIL:a@d.fr\r\nEND:VCARD")) != id);
+    QVERIFY(seul(QByteArray(anne).replace("END:VCARD", "BDAY:19800101\r\nEND:VCARD")) != id);
+    QVERIFY(seul(QByteArray(anne).replace("N:Durand;Anne", "N:Durant;Anne")) != id);
     for (const auto &l : avant)
         for (qint64 id : l)
             QVERIFY(id > 0 && id < (qint64(1) << 53));

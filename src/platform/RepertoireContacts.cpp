@@ -95,6 +95,7 @@ int RepertoireContacts::parcourirContacts(const std::function<bool(ContactRepert
     auto carteLue = [&](vcard::Carte &&carte) {
         if (!continuer)
             return;
+        const QString contenu = cleContenu(carte);
         ContactRepertoire c;
         c.nomAffiche = carte.nomAffiche;
         if (carte.aDateNaissance)
@@ -106,7 +107,7 @@ int RepertoireContacts::parcourirContacts(const std::function<bool(ContactRepert
         QString cle = carte.uid.isEmpty() ? QString() : QStringLiteral("UID:") + carte.uid;
         qint64 id = cle.isEmpty() ? 0 : identifiant(cle);
         if (id == 0 || pris.contains(id)) {
-            cle = cleContenu(carte);
+            cle = contenu;
             const int rang = rangs[identifiant(cle)]++;
             if (rang > 0)
                 cle += QLatin1Char('#') + QString::number(rang);
