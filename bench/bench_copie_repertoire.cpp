@@ -3,8 +3,8 @@
 // one insert per turn of the event loop. Against the typed limit of the same
 // statements: the check's SELECT and the 30 inserts prepared once on a
 // connection kept open and set as the program's (durable commits), recordId
-// read as an integer. Each side runs in blocks of rounds; the inserted rows
-// are deleted between rounds. The longest step is what the window waits for
+// read as an integer. Whole rounds of the two sides alternate; the inserted
+// rows are deleted between rounds. The longest step is what the window waits for
 // between two frames.
 //   bench_copie_repertoire [--tours N]
 #include "GenerateurVisites.h"
@@ -189,7 +189,7 @@ void effacerCopies(const QString &fichier)
 
 int main(int argc, char **argv)
 {
-    int tours = 7;
+    int tours = 11;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--tours") == 0)
             tours = std::max(1, std::atoi(argv[i + 1]));
@@ -219,7 +219,9 @@ int main(int argc, char **argv)
             return 1;
         }
     }
-    for (int t = 0; t < tours; ++t) {
+    // Whole rounds alternated, which side first alternating too: the commits'
+    // syncs drift with the machine's load, and both sides see the same drift.
+    auto uneCopie = [&] {
         bo::ContactsDuRepertoire m(nullptr);
         const auto t0 = Horloge::now();
         m.commencerCopie(choix);
@@ -234,18 +236,27 @@ int main(int argc, char **argv)
         tempsCopie.push_back(ms(t0, t1));
         etapes.push_back(pire);
         effacerCopies(fichier);
-    }
-    for (int t = 0; t < tours; ++t) {
+    };
+    auto uneLimite = [&] {
         const auto t0 = Horloge::now();
         limite.copier(choix);
         tempsLimite.push_back(ms(t0, Horloge::now()));
         effacerCopies(fichier);
+    };
+    for (int t = 0; t < tours; ++t) {
+        if (t % 2 == 0) {
+            uneCopie();
+            uneLimite();
+        } else {
+            uneLimite();
+            uneCopie();
+        }
     }
     const double c = banc::mediane(tempsCopie), l = banc::mediane(tempsLimite);
     double pire = 0;
     for (double e : etapes)
         pire = std::max(pire, e);
-    std::printf("copie de %d contacts (%d déjà copiés) dans %d patients, médianes de %d tours par bloc\n",
+    std::printf("copie de %d contacts (%d déjà copiés) dans %d patients, médianes de %d tours alternés\n",
                 NombreChoisis, DejaCopies, NombrePatients, tours);
     std::printf("%-28s %10.1f ms\n%-28s %10.1f ms\n%-28s %10.1f ms (plus longue sur tous les tours)\n", "copie", c,
                 "limite typée", l, "étape la plus longue", pire);

@@ -2,8 +2,8 @@
 // funds), from the call to the file written and committed, against a plain
 // in-process dump of the same columns: the same three tables read on a
 // connection kept open, each cell's text appended to one buffer, written to
-// a file and synced (fsync) before it is closed. Each side runs in a block
-// of rounds; the file is removed between rounds.
+// a file and synced (fsync) before it is closed. Whole rounds of the two
+// sides alternate; the file is removed between rounds.
 //   bench_export_vcard [--tours N]
 #include "GenerateurVisites.h"
 #include "Processus.h"
@@ -167,7 +167,7 @@ bool exporter(bo::ExporterVCard &e)
 
 int main(int argc, char **argv)
 {
-    int tours = 9;
+    int tours = 21;
     for (int i = 1; i + 1 < argc; ++i)
         if (std::strcmp(argv[i], "--tours") == 0)
             tours = std::max(1, std::atoi(argv[i + 1]));
@@ -204,22 +204,33 @@ int main(int argc, char **argv)
         return 1;
     }
 
+    // Whole rounds alternated, which side first alternating too: both end in
+    // a sync whose cost drifts with the machine's load.
     std::vector<double> tempsExport, tempsLimite;
-    for (int t = 0; t < tours; ++t) {
+    auto unExport = [&] {
         const auto t0 = Horloge::now();
         if (!exporter(e))
-            return 1;
+            std::exit(1);
         tempsExport.push_back(ms(t0, Horloge::now()));
         QFile::remove(e.nativePathFichier);
-    }
-    for (int t = 0; t < tours; ++t) {
+    };
+    auto uneLimite = [&] {
         const auto t0 = Horloge::now();
         limite.ecrire(dump);
         tempsLimite.push_back(ms(t0, Horloge::now()));
         std::remove(dump.c_str());
+    };
+    for (int t = 0; t < tours; ++t) {
+        if (t % 2 == 0) {
+            unExport();
+            uneLimite();
+        } else {
+            uneLimite();
+            unExport();
+        }
     }
     const double x = banc::mediane(tempsExport), l = banc::mediane(tempsLimite);
-    std::printf("export vCard de %lld contacts, médianes de %d tours par bloc\n%-28s %10.1f ms\n%-28s %10.1f ms\n",
+    std::printf("export vCard de %lld contacts, médianes de %d tours alternés\n%-28s %10.1f ms\n%-28s %10.1f ms\n",
                 (long long)cartes, tours, "export", x, "vidage simple avec fsync", l);
     const double r = x / l;
     std::printf("ratio export-vcard %.2f objectif %.2f %s\n", r, Objectif, r <= Objectif ? "atteint" : "manqué");

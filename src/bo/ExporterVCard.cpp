@@ -78,18 +78,28 @@ qsizetype controle(const char *p, const char *fin)
 // A value, each run of control characters (line breaks among them) made one
 // blank, so that no value can end its line or cut a reader's value; within
 // a structured value (N, ADR), "\" and ";" escaped as well.
+// Bytes that may begin something to rewrite: [0] in any value, [1] in a structured one.
+struct Speciaux
+{
+    bool b[2][256] = {};
+    constexpr Speciaux()
+    {
+        for (int c = 0; c < 0x20; ++c)
+            b[0][c] = b[1][c] = true;
+        b[0][0x7F] = b[1][0x7F] = b[0][0xC2] = b[1][0xC2] = true;
+        b[1][int('\\')] = b[1][int(';')] = true;
+    }
+};
+constexpr Speciaux speciaux;
+
 void ajouter(QByteArray &t, QByteArrayView v, bool structure = false)
 {
+    const bool *special = speciaux.b[structure ? 1 : 0];
     const char *p = v.data(), *fin = p + v.size();
     while (p < fin) {
         const char *debut = p;
-        while (p < fin) {
-            const char c = *p;
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F || static_cast<unsigned char>(c) == 0xC2
-                || (structure && (c == '\\' || c == ';')))
-                break;
+        while (p < fin && !special[static_cast<unsigned char>(*p)])
             ++p;
-        }
         t.append(debut, p - debut);
         if (p == fin)
             break;
