@@ -838,8 +838,9 @@ void TstImport::copieSousIndicateur()
     // Leaving the screen during a copy (the view menu) copies the chosen contacts all the same.
     ouvrirSelection(a, ap);
     selection = qobject_cast<views::Contacts::ContactsDuRepertoireView *>(a.app().navigator()->activeView());
-    a.taper(dans(ligne(a, QStringLiteral("Hélène Lévêque")), QStringLiteral("chkElementListContact")));
-    a.taper(dans(ligne(a, QStringLiteral("Jean-Marc Dupont-Moretti")), QStringLiteral("chkElementListContact")));
+    for (const auto &c : a.app().acContacts)
+        if (c->name == QStringLiteral("Hélène Lévêque") || c->name == QStringLiteral("Jean-Marc Dupont-Moretti"))
+            selection->choisir(ContactSelectionne::depuis(*c, QString()));
     QCOMPARE(a.app().acContactsSelectionnes->size(), 2);
     selection->onClickBtnValiderCopier();
     a.app().navigator()->pushView(*a.app().myContactsView);

@@ -68,8 +68,9 @@ public:
     // Database errors reach the caller, the patients inserted before staying.
     QString copierSelectionContacts(const ContactsSelectionnes &selection);
     // The same copy in steps, so that the window draws between them: the
-    // check, then one insert per call of copierSuivant (false once none is
-    // left), then the result text. Errors reach the caller as above.
+    // check, then one insert per call of copierSuivant (which tells whether
+    // another is left; none is made once copieTerminee), then the result
+    // text. Errors reach the caller as above.
     void commencerCopie(const ContactsSelectionnes &selection);
     bool copierSuivant();
     bool copieTerminee() const { return m_suivant >= m_aCopier.size(); }

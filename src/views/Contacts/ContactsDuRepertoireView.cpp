@@ -131,12 +131,9 @@ void ContactsDuRepertoireView::onClickBtnValiderCopier()
             return;
         }
         myContacts->typeContact = typeContact();
-        try {
-            myContacts->commencerCopie(*selection);
-        } catch (const std::exception &e) {
-            echecCopie(e);
-            return;
-        }
+        // The indicator first; the check, then each insert, in turns of their own.
+        m_selectionCopiee = *selection;
+        m_verifiee = false;
         m_copieEnCours = true;
         m_indicateur = app()->afficherCacherSpinnerBitmap(true, this);
         QMetaObject::invokeMethod(this, &ContactsDuRepertoireView::tranche, Qt::QueuedConnection);
@@ -150,7 +147,13 @@ void ContactsDuRepertoireView::tranche()
             return;
         bool reste = false;
         try {
-            reste = myContacts->copierSuivant();
+            if (!m_verifiee) {
+                myContacts->commencerCopie(m_selectionCopiee);
+                m_verifiee = true;
+                reste = !myContacts->copieTerminee();
+            } else {
+                reste = myContacts->copierSuivant();
+            }
         } catch (const std::exception &e) {
             m_copieEnCours = false;
             delete m_indicateur.data();
@@ -200,6 +203,9 @@ void ContactsDuRepertoireView::viewDeactivateHandler()
     m_copieEnCours = false;
     // The screen goes: the application tells a failure.
     gui::gardeEcriture(app(), QStringLiteral("La copie des contacts n'a pas pu se terminer."), [&] {
+        if (!m_verifiee)
+            myContacts->commencerCopie(m_selectionCopiee);
+        m_verifiee = true;
         while (myContacts->copierSuivant()) {
         }
     });

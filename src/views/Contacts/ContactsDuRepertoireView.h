@@ -85,6 +85,9 @@ private:
     void echecCopie(const std::exception &e);
 
     bool m_copieEnCours = false;
+    // The selection as the copy button found it; checked in the copy's first step.
+    bo::ContactsSelectionnes m_selectionCopiee;
+    bool m_verifiee = false;
     QPointer<QQuickItem> m_indicateur;
 };
 
