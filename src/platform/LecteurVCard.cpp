@@ -34,7 +34,6 @@ struct Brouillon
     QList<Propriete> adresses;
 };
 
-
 bool estBlanc(char c)
 {
     return c == ' ' || c == '\t';

@@ -72,9 +72,9 @@ void LancementImportContacts::onClickBtnCopierContactsDuRepertoire()
         delete m_lecture;
         m_lecture = new QFutureWatcher<void>(this);
         connect(m_lecture, &QFutureWatcher<void>::finished, this, [this] { gui::garde([&] { lectureFinie(); }); });
-        auto resultat = std::make_shared<bo::ContactsDuRepertoireListe>();
-        m_resultat = resultat;
-        m_lecture->setFuture(QtConcurrent::run([moteur = myContacts, resultat] {
+        // The records stay owned here, on the window's thread; the destructor waits for the worker.
+        m_resultat = std::make_shared<bo::ContactsDuRepertoireListe>();
+        m_lecture->setFuture(QtConcurrent::run([moteur = myContacts, resultat = m_resultat.get()] {
             *resultat = moteur->getContactsDetails();
         }));
     });
