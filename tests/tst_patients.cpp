@@ -468,7 +468,9 @@ void TstPatients::ouvertureDesChamps()
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("sexe"), 3), QStringLiteral("0"));
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(email)"), 3), QStringLiteral("''"));
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("idCaisseAssMaladie"), 3), QStringLiteral("0"));
-    QCOMPARE(valeur(m_banc->base(), QStringLiteral("substr(date1ereVisite,1,10)"), 3), QStringLiteral("2015-02-10"));
+    // The wheels show today, but a date that was empty stays empty.
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(date1ereVisite)"), 3), QStringLiteral("NULL"));
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(dateNaissance)"), 3), QStringLiteral("NULL"));
 }
 
 void TstPatients::naissanceLe31()

@@ -2,11 +2,13 @@
 #include "dao/Valeurs.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 
@@ -132,17 +134,52 @@ void Database::ouvrir()
     const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK)
         echec(rc);
-    reglerConnexion(dbCnx);
+    // A connection without its settings does not run the call.
+    const int reglage = reglerConnexion(dbCnx);
+    if (reglage != SQLITE_OK)
+        echec(reglage);
 }
 
-void Database::reglerConnexion(sqlite3 *cnx)
+namespace {
+
+// The wait of a connection's set-up for another process's lock, counted
+// against the call's whole delay.
+struct AttenteReglage
+{
+    QDeadlineTimer echeance;
+    bool attendu = false;
+};
+
+int attendreReglage(void *contexte, int essai)
+{
+    auto *a = static_cast<AttenteReglage *>(contexte);
+    a->attendu = true;
+    const qint64 reste = a->echeance.remainingTime();
+    if (reste <= 0)
+        return 0;
+    // SQLite's own steps: short at first, then up to 100 ms.
+    static constexpr int pas[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int n = int(sizeof pas / sizeof pas[0]);
+    sqlite3_sleep(int(std::min<qint64>(reste, pas[std::min(essai, n - 1)])));
+    return 1;
+}
+
+} // namespace
+
+int Database::reglerConnexion(sqlite3 *cnx)
 {
     // Another process holding the file (a backup, a second window, the
-    // sqlite3 shell) is waited for instead of failing at once.
-    sqlite3_busy_timeout(cnx, DELAI_OCCUPE_MS);
+    // sqlite3 shell) is waited for instead of failing at once, at most
+    // DELAI_OCCUPE_MS for the whole call: the setting below may wait for it
+    // too, and what it waited is taken from the statement's wait.
+    AttenteReglage attente{QDeadlineTimer(DELAI_OCCUPE_MS)};
+    sqlite3_busy_handler(cnx, attendreReglage, &attente);
     // The folder is synced too after the journal goes: a save reported
     // before a power loss stays.
-    sqlite3_exec(cnx, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(cnx, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
+    const qint64 reste = attente.attendu ? attente.echeance.remainingTime() : DELAI_OCCUPE_MS;
+    sqlite3_busy_timeout(cnx, int(std::max<qint64>(1, reste)));
+    return rc;
 }
 
 void Database::fermer()
