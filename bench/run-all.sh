@@ -6,7 +6,7 @@ set -e
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
 B="$BUILD_DIR/bench"
-for b in bench_periodes bench_demarrage bench_memoire bench_defilement bench_fenetre_vide; do
+for b in bench_periodes bench_patients bench_demarrage bench_memoire bench_defilement bench_fenetre_vide; do
     [ -x "$B/$b" ] || { echo "missing $B/$b: build first (scripts/build.sh)" >&2; exit 1; }
 done
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install xvfb)" >&2; exit 1; }
@@ -16,6 +16,8 @@ trap 'rm -f "$sortie"' EXIT
 
 echo "== $B/bench_periodes"
 "$B/bench_periodes" | tee -a "$sortie"
+echo "== $B/bench_patients"
+"$B/bench_patients" | tee -a "$sortie"
 echo "== xvfb-run -a env QT_QPA_PLATFORM=xcb $B/bench_demarrage"
 xvfb-run -a env QT_QPA_PLATFORM=xcb "$B/bench_demarrage" | tee -a "$sortie"
 echo "== xvfb-run -a env QT_QPA_PLATFORM=xcb $B/bench_memoire"
