@@ -17,6 +17,13 @@ namespace dao {
 namespace {
 QString g_fichier;
 std::unique_ptr<Database> g_instance;
+
+// Before SQLite's first use: no memory statistics, which the program never
+// reads and which take a global lock on every allocation.
+const bool g_reglageSqlite = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
 }
 
 Database *Database::Instance()
@@ -131,7 +138,7 @@ void Database::ouvrir()
 {
     fermer();
     const QByteArray chemin = QFile::encodeName(dbFile);
-    const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         echec(rc);
     // A connection without its settings does not run the call.
@@ -245,7 +252,7 @@ sqlite3_stmt *Database::preparer(const QString &sql, const std::optional<Paramet
     }
 
     const int n = sqlite3_bind_parameter_count(dbRequ);
-    QSet<QString> lies;
+    int lies = 0;
     for (int i = 1; i <= n; ++i) {
         const char *nom = sqlite3_bind_parameter_name(dbRequ, i);
         const QString cle = nom ? QString::fromUtf8(nom) : QString();
@@ -256,11 +263,12 @@ sqlite3_stmt *Database::preparer(const QString &sql, const std::optional<Paramet
         rc = valeurs::lier(dbRequ, i, parametres->value(cle));
         if (rc != SQLITE_OK)
             echec(rc);
-        lies.insert(cle);
+        ++lies;
     }
-    if (parametres) {
+    // A name stands for one index: every key was bound when there are as many.
+    if (parametres && parametres->size() != lies) {
         for (auto it = parametres->cbegin(); it != parametres->cend(); ++it) {
-            if (!lies.contains(it.key())) {
+            if (sqlite3_bind_parameter_index(dbRequ, it.key().toUtf8().constData()) == 0) {
                 fermer();
                 throw DatabaseError(-1, QStringLiteral("Paramètre absent de la requête : %1").arg(it.key()));
             }

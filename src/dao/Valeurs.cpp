@@ -380,14 +380,15 @@ Lecteur::Lecteur(sqlite3_stmt *stmt) : m_stmt(stmt)
     m_noms.reserve(n);
     for (int c = 0; c < n; ++c) {
         m_genres.append(genreDeclare(stmt, c));
-        m_noms.append(QByteArray(sqlite3_column_name(stmt, c)));
+        const char *nom = sqlite3_column_name(stmt, c);
+        m_noms.append(nom ? nom : "");
     }
 }
 
 int Lecteur::colonne(const char *nom) const
 {
     for (int c = 0; c < m_noms.size(); ++c)
-        if (m_noms[c] == nom)
+        if (qstrcmp(m_noms[c], nom) == 0)
             return c;
     return -1;
 }

@@ -57,7 +57,7 @@ public:
     explicit Lecteur(sqlite3_stmt *stmt);
 
     int nombreColonnes() const { return int(m_genres.size()); }
-    const QByteArray &nom(int colonne) const { return m_noms[colonne]; }
+    QByteArray nom(int colonne) const { return QByteArray(m_noms[colonne]); }
     // Index of a column by its name or alias; -1 when there is none.
     int colonne(const char *nom) const;
 
@@ -81,7 +81,8 @@ public:
 private:
     sqlite3_stmt *m_stmt;
     QVarLengthArray<Genre, 24> m_genres;
-    QVarLengthArray<QByteArray, 24> m_noms;
+    // SQLite's own texts, which live as long as the statement.
+    QVarLengthArray<const char *, 24> m_noms;
 };
 
 // Absent, empty or non-numeric values give 0; a numeric text is cut to its
