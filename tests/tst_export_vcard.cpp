@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -518,6 +519,8 @@ void TstExportVCard::ecritureTardiveDUnExportPrecedent()
     QFETCH(bool, premiereReussit);
     m_base->executer(QStringLiteral("INSERT INTO PATIENTS (prenom, nom) VALUES ('Anne', 'Roy');"));
     auto feu = std::make_shared<QSemaphore>();
+    // A failing check lets the held write go on, so that the test ends at once.
+    auto liberer = qScopeGuard([feu] { feu->release(); });
     ExporterVCard::ecrireOctets = [feu, premiereReussit](QIODevice &f, const QByteArray &o) {
         feu->acquire();
         return premiereReussit && f.write(o) == o.size();
@@ -533,6 +536,7 @@ void TstExportVCard::ecritureTardiveDUnExportPrecedent()
     QTRY_VERIFY(e.flagFileVCFCreated);
     QCOMPARE(e.ecrituresEnCours(), 1);
 
+    liberer.dismiss();
     feu->release();
     attendreFin(e);
     QVERIFY(e.flagFileVCFCreated);

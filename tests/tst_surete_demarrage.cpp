@@ -93,6 +93,8 @@ private slots:
     void fichierDisparu_data();
     void fichierDisparu();
     void fichierEndommage();
+    void fichierNommeAbsent_data();
+    void fichierNommeAbsent();
     void codeDeSortie_data();
     void codeDeSortie();
 };
@@ -335,13 +337,58 @@ void TstSureteDemarrage::fichierEndommage()
     QCOMPARE(contenu(base.chemin()), avant);
 }
 
+void TstSureteDemarrage::fichierNommeAbsent_data()
+{
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("dossier vide") << false;
+    QTest::newRow("journal resté") << true;
+}
+
+// --db on a file that is not there: the shipped file is installed there,
+// readable by the user only; what a vanished file left is set aside.
+void TstSureteDemarrage::fichierNommeAbsent()
+{
+    QFETCH(bool, journal);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("mes-donnees.db"));
+    if (journal) {
+        QFile f(fichier + QStringLiteral("-journal"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(600, '\x5a'));
+    }
+    const mode_t ancien = ::umask(0);
+    Application a(fichier);
+    const bool demarre = a.app->demarrer();
+    ::umask(ancien);
+    QVERIFY2(demarre, qPrintable(a.app->erreurDemarrage()));
+    QCOMPARE(a.app->fichierDonnees(), fichier);
+    QCOMPARE(mode(fichier), 0600);
+    QVERIFY(!QFile::exists(fichier + QStringLiteral("-journal")));
+    if (journal) {
+        QCOMPARE(Doigt::alertes().size(), 1);
+        QVERIFY(Doigt::alertes().first()->message().contains(QStringLiteral("mis de côté, intact")));
+        Doigt::alertes().first()->appuyer(0);
+    }
+    QTRY_COMPARE(a.app->navigator()->length(), 1);
+    QVERIFY(!QFile::exists(fichier + QStringLiteral(".part")));
+    a.app.reset();
+    // Installed once: the next start opens it as it is.
+    const QByteArray octets = contenu(fichier);
+    Application b(fichier);
+    QVERIFY(b.app->demarrer());
+    QCOMPARE(b.app->navigator()->length(), 1);
+    b.app.reset();
+    QCOMPARE(contenu(fichier), octets);
+}
+
 void TstSureteDemarrage::codeDeSortie_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<int>("code");
     QTest::newRow("fichier sain") << QString() << 0;
     QTest::newRow("table absente") << QStringLiteral("DROP TABLE PATIENTS") << 1;
-    QTest::newRow("fichier absent") << QStringLiteral("-") << 1;
+    // A file named that is not there is made, as at the first start.
+    QTest::newRow("fichier absent") << QStringLiteral("-") << 0;
 }
 
 void TstSureteDemarrage::codeDeSortie()

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <memory>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace dao {
 
@@ -75,6 +76,56 @@ QString Database::marqueInstallation(const QString &dossier)
     return QDir(dossier).filePath(QStringLiteral(".KorvaneRizirira.db.installe"));
 }
 
+namespace {
+
+// What SQLite left beside a vanished file belongs to that file and would be
+// replayed into a new one: set aside, untouched. Returns the new names.
+QStringList mettreDeCote(const QString &cible)
+{
+    const QString horodatage = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QStringList misDeCote;
+    for (const char *suffixe : {"-journal", "-wal", "-shm"}) {
+        const QString reste = cible + QLatin1String(suffixe);
+        if (!QFileInfo::exists(reste))
+            continue;
+        const QString nouveau = reste + QStringLiteral(".mis-de-cote-") + horodatage;
+        if (!QFile::rename(reste, nouveau))
+            throw DatabaseError(SQLITE_CANTOPEN,
+                                QStringLiteral("Le journal %1 n'a pas pu être mis de côté.").arg(reste));
+        misDeCote << QFileInfo(nouveau).fileName();
+    }
+    return misDeCote;
+}
+
+// The shipped file copied to `cible` (0600), never over a file there: the
+// copy is linked under its name, which fails when the name is taken.
+bool copierFichierLivre(const QString &cible)
+{
+    const QString tmp = cible + QStringLiteral(".part");
+    QFile::remove(tmp);
+    if (!QFile::copy(QStringLiteral(":/db/KorvaneRizirira.db"), tmp))
+        return false;
+    QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const bool lie = ::link(QFile::encodeName(tmp).constData(), QFile::encodeName(cible).constData()) == 0;
+    QFile::remove(tmp);
+    return lie;
+}
+
+QString avisFichierDisparu(const QString &cible, const QStringList &misDeCote)
+{
+    QString texte = QStringLiteral("Le fichier de données %1 a disparu du dossier %2.").arg(
+        QFileInfo(cible).fileName(), QDir::toNativeSeparators(QFileInfo(cible).absolutePath()));
+    if (!misDeCote.isEmpty())
+        texte += QStringLiteral(" Ce qui restait de ses dernières écritures a été mis de côté, intact, dans "
+                                "le même dossier : %1.").arg(misDeCote.join(QStringLiteral(", ")));
+    texte += QStringLiteral(" Un fichier de données vide vient d'être installé à sa place : les rendez-vous "
+                            "et les contacts enregistrés auparavant n'y sont pas. Si vous avez une copie de "
+                            "l'ancien fichier, fermez l'application et remettez-la à cet endroit.");
+    return texte;
+}
+
+} // namespace
+
 QString Database::installerFichierLivre(const QString &dossier, QString *avis)
 {
     creerDossierPrive(dossier);
@@ -88,48 +139,26 @@ QString Database::installerFichierLivre(const QString &dossier, QString *avis)
         return cible;
     }
 
-    // The file is gone: whatever SQLite left beside it belongs to that file
-    // and would be replayed into the new one. Set it aside, untouched.
-    const QString horodatage = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QStringList misDeCote;
-    for (const char *suffixe : {"-journal", "-wal", "-shm"}) {
-        const QString reste = cible + QLatin1String(suffixe);
-        if (!QFileInfo::exists(reste))
-            continue;
-        const QString nouveau = reste + QStringLiteral(".mis-de-cote-") + horodatage;
-        if (!QFile::rename(reste, nouveau))
-            throw DatabaseError(SQLITE_CANTOPEN,
-                                QStringLiteral("Le journal %1 n'a pas pu être mis de côté.").arg(reste));
-        misDeCote << QFileInfo(nouveau).fileName();
-    }
+    const QStringList misDeCote = mettreDeCote(cible);
     const bool installeAvant = QFileInfo::exists(marque);
-
-    const QString tmp = cible + QStringLiteral(".part");
-    QFile::remove(tmp);
-    if (!QFile::copy(QStringLiteral(":/db/KorvaneRizirira.db"), tmp))
+    if (!copierFichierLivre(cible))
         return cible;
-    QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!QFile::rename(tmp, cible)) {
-        QFile::remove(tmp);
-        return cible;
-    }
     {
         QFile f(marque);
         f.open(QIODevice::WriteOnly);
     }
-
-    if (avis && (installeAvant || !misDeCote.isEmpty())) {
-        QString texte = QStringLiteral("Le fichier de données %1 a disparu du dossier %2.").arg(
-            QFileInfo(cible).fileName(), QDir::toNativeSeparators(dossier));
-        if (!misDeCote.isEmpty())
-            texte += QStringLiteral(" Ce qui restait de ses dernières écritures a été mis de côté, intact, dans "
-                                    "le même dossier : %1.").arg(misDeCote.join(QStringLiteral(", ")));
-        texte += QStringLiteral(" Un fichier de données vide vient d'être installé à sa place : les rendez-vous "
-                                "et les contacts enregistrés auparavant n'y sont pas. Si vous avez une copie de "
-                                "l'ancien fichier, fermez l'application et remettez-la à cet endroit.");
-        *avis = texte;
-    }
+    if (avis && (installeAvant || !misDeCote.isEmpty()))
+        *avis = avisFichierDisparu(cible, misDeCote);
     return cible;
+}
+
+void Database::installerFichierA(const QString &cible, QString *avis)
+{
+    if (QFileInfo::exists(cible))
+        return;
+    const QStringList misDeCote = mettreDeCote(cible);
+    if (copierFichierLivre(cible) && avis && !misDeCote.isEmpty())
+        *avis = avisFichierDisparu(cible, misDeCote);
 }
 
 Database::Database(const QString &fichier) : dbFile(fichier) {}

@@ -54,6 +54,9 @@ public:
     // aside first; when a file installed before has vanished, `avis` gets a
     // French notice for the user.
     static QString installerFichierLivre(const QString &dossier, QString *avis = nullptr);
+    // The same for a file named by the user (--db) that does not exist: the
+    // shipped file installed there (0600), never over a file; its folder must exist.
+    static void installerFichierA(const QString &cible, QString *avis = nullptr);
     // The mark left beside an installed file.
     static QString marqueInstallation(const QString &dossier);
 

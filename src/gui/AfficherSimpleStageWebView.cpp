@@ -70,17 +70,24 @@ void AfficherSimpleStageWebView::init()
     connect(w, &QWindow::heightChanged, this, [this] { garde([&] { onStageResized(); }); });
     // Load errors are left to the page: the view shows what it shows.
 
-    placer(w->height() - int(hauteurReduction));
+    placer();
     vue->setProperty("url", QUrl(strMyURL));
 }
 
-void AfficherSimpleStageWebView::placer(int hauteur)
+int AfficherSimpleStageWebView::hauteur() const
+{
+    // From under the action bar to the bottom reserve (the advert strip).
+    const QQuickWindow *w = window();
+    return w ? w->height() - intStageWebViewPositionY - int(hauteurReduction) : 0;
+}
+
+void AfficherSimpleStageWebView::placer()
 {
     if (!_webView)
         return;
     const QPointF origine = mapFromScene(QPointF(0, intStageWebViewPositionY));
     _webView->setPosition(origine);
-    _webView->setSize(QSizeF(qMax(0, intStageWebViewWidth), qMax(0, hauteur)));
+    _webView->setSize(QSizeF(qMax(0, intStageWebViewWidth), qMax(0, hauteur())));
 }
 
 void AfficherSimpleStageWebView::onStageResized()
@@ -89,7 +96,7 @@ void AfficherSimpleStageWebView::onStageResized()
     if (!_webView || !w)
         return;
     intStageWebViewWidth = w->width() - 4;
-    placer(w->height());
+    placer();
 }
 
 void AfficherSimpleStageWebView::onDesactivateView()
@@ -122,9 +129,12 @@ QRect AfficherSimpleStageWebView::rectangle() const
 
 bool AfficherSimpleStageWebView::navigationPermise(const QUrl &page, const QUrl &cible)
 {
+    // The page's origin: scheme, host and port.
+    const auto port = [](const QUrl &u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
     const QString hote = page.host();
     return !hote.isEmpty() && cible.host().compare(hote, Qt::CaseInsensitive) == 0
-        && (cible.scheme() == QLatin1String("http") || cible.scheme() == QLatin1String("https"));
+        && (cible.scheme() == QLatin1String("http") || cible.scheme() == QLatin1String("https"))
+        && cible.scheme() == page.scheme() && port(cible) == port(page);
 }
 
 void AfficherSimpleStageWebView::navigationDemandee(QObject *requete)
@@ -156,6 +166,32 @@ void AfficherSimpleStageWebView::erreurCertificat(const QVariant &erreur)
         if (i >= 0)
             mo->method(i).invokeOnGadget(copie.data());
     });
+}
+
+void AfficherSimpleStageWebView::chargementTermine(int statut, int domaine, int code)
+{
+    // Statuses and domains of QWebEngineLoadingInfo.
+    enum { Reussi = 2, Echoue = 3 };
+    enum { DomaineStatutHttp = 7 };
+    constexpr int ABANDON = -3; // a navigation refused or replaced: the page stays
+    if (statut != Reussi && statut != Echoue)
+        return;
+    // A page the server sent (a 404 included) is shown as it is; a page that
+    // cannot be reached gets our message instead of the engine's.
+    const bool injoignable = statut == Echoue && domaine != DomaineStatutHttp && code != ABANDON;
+    if (statut == Echoue && !injoignable)
+        return;
+    if (injoignable == m_injoignable)
+        return;
+    m_injoignable = injoignable;
+    emit messageErreurChanged();
+}
+
+QString AfficherSimpleStageWebView::messageErreur() const
+{
+    return m_injoignable ? QStringLiteral("La carte n'a pas pu être chargée : le serveur de cartes est "
+                                          "injoignable. Vérifiez la connexion à Internet.")
+                         : QString();
 }
 
 void AfficherSimpleStageWebView::nouvelleFenetreDemandee(QObject *)

@@ -206,6 +206,9 @@ std::shared_ptr<QObject> PatientAjouterModifierView::construire() const
     const QVariant caisse = idChoisi(picker("multiselectCaissesAssMaladie"));
     if (caisse.isValid())
         n->setIdCaisseAssMaladie(caisse);
+    else if (const dao::Patient *ancien = patient(); ancien && choixIllisibles())
+        // The funds could not be read: the stored fund stays.
+        n->setIdCaisseAssMaladie(ancien->idCaisseAssMaladie());
     return std::static_pointer_cast<QObject>(n);
 }
 
