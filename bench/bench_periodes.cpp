@@ -48,7 +48,7 @@ struct DefinitionPeriode
 };
 
 const DefinitionPeriode Periodes[] = {
-    {"Jour", Periode::Jour, "@dateJourDebut", "@dateJourFin", 20, 2.5},
+    {"Jour", Periode::Jour, "@dateJourDebut", "@dateJourFin", 20, 2.2},
     {"Semaine", Periode::Semaine, "@dateDebutSemaine", "@dateFinSemaine", 6, 0},
     {"Mois", Periode::Mois, "@dateMinMoisSelectionne", "@dateMaxMoisSelectionne", 3, 1.5},
 };

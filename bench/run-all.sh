@@ -6,7 +6,7 @@ set -e
 cd "$(dirname "$0")/.."
 BUILD_DIR=${1:-${BUILD_DIR:-build}}
 B="$BUILD_DIR/bench"
-for b in bench_periodes bench_copie_repertoire bench_export_vcard bench_demarrage bench_memoire bench_defilement bench_fenetre_vide; do
+for b in bench_periodes bench_patients bench_copie_repertoire bench_export_vcard bench_demarrage bench_memoire bench_defilement bench_carte bench_fenetre_vide; do
     [ -x "$B/$b" ] || { echo "missing $B/$b: build first (scripts/build.sh)" >&2; exit 1; }
 done
 command -v xvfb-run >/dev/null || { echo "xvfb-run is missing (apt-get install xvfb)" >&2; exit 1; }
@@ -24,6 +24,8 @@ garder() {
 
 echo "== $B/bench_periodes"
 "$B/bench_periodes" | garder
+echo "== $B/bench_patients"
+"$B/bench_patients" | garder
 echo "== $B/bench_copie_repertoire"
 "$B/bench_copie_repertoire" | garder
 echo "== $B/bench_export_vcard"

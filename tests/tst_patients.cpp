@@ -3,6 +3,7 @@
 #include "bo/AfficherNativeDialogs.h"
 #include "bo/Patient.h"
 #include "dao/Patient.h"
+#include "dao/Valeurs.h"
 #include "gui/DateSpinner.h"
 #include "gui/ListeObjets.h"
 #include "gui/MultiSelectComponent.h"
@@ -25,6 +26,7 @@
 
 #include <QQuickItem>
 #include <QUrlQuery>
+#include "dao/Valeurs.h"
 #include <QtTest>
 #include <cmath>
 
@@ -81,6 +83,8 @@ private slots:
     void allerRetourAjout();
     void allerRetourModification();
     void ouvertureDesChamps();
+    void datesGardeesSansRoues_data();
+    void datesGardeesSansRoues();
     void naissanceLe31();
     void ajoutRefuse();
     void suppression_data();
@@ -474,7 +478,52 @@ void TstPatients::ouvertureDesChamps()
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("sexe"), 3), QStringLiteral("0"));
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(email)"), 3), QStringLiteral("''"));
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("idCaisseAssMaladie"), 3), QStringLiteral("0"));
-    QCOMPARE(valeur(m_banc->base(), QStringLiteral("substr(date1ereVisite,1,10)"), 3), QStringLiteral("2015-02-10"));
+    // The wheels show today, but a date that was empty stays empty.
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(date1ereVisite)"), 3), QStringLiteral("NULL"));
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(dateNaissance)"), 3), QStringLiteral("NULL"));
+}
+
+void TstPatients::datesGardeesSansRoues_data()
+{
+    QTest::addColumn<QString>("naissance");  // SQL literal
+    QTest::addColumn<bool>("tourner");      // the birth date's day wheel turned
+    QTest::addColumn<QString>("attendu");    // quote(dateNaissance) after the save
+    QTest::newRow("NULL") << "NULL" << false << "NULL";
+    QTest::newRow("texte illisible") << "'vers 1950'" << false << "'vers 1950'";
+    QTest::newRow("jour inexistant") << "'1950-02-30 00:00:00.000'" << false << "'1950-02-30 00:00:00.000'";
+    QTest::newRow("nombre") << "2433282.5" << false << "2433282.5";
+    QTest::newRow("NULL, roue tournée") << "NULL" << true << "'%1'";
+    QTest::newRow("illisible, roue tournée") << "'vers 1950'" << true << "'%1'";
+}
+
+// A save that changed another field leaves an empty or unreadable date as
+// stored; a turn of its wheels writes the date shown.
+void TstPatients::datesGardeesSansRoues()
+{
+    QFETCH(QString, naissance);
+    QFETCH(bool, tourner);
+    QFETCH(QString, attendu);
+    demarrer(false, QStringLiteral("INSERT INTO PATIENTS (id, sexe, prenom, nom, dateNaissance, date1ereVisite) "
+                                   "VALUES (3, 0, 'Anne', 'Roy', %1, NULL);").arg(naissance));
+    ouvrirEditeur(bo::Patient().getPatientParId(3));
+    if (tourner) {
+        gui::DateSpinner *ds = spinner(QStringLiteral("dsDateNaissance"));
+        ds->tournerJour(ds->date().day() == 1 ? 1 : 0);
+        attendu = attendu.arg(dao::valeurs::texteDate(ds->date()));
+    }
+    m_banc->doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Royer"));
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    QCOMPARE(m_banc->doigt().seuleAlerte()->message(), QStringLiteral("Le contact Anne Royer a été modifié !"));
+    m_banc->doigt().repondre(0);
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("nom"), 3), QStringLiteral("Royer"));
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(dateNaissance)"), 3), attendu);
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(date1ereVisite)"), 3), QStringLiteral("NULL"));
+    if (!tourner) {
+        // A second save of the same screen keeps it too.
+        m_banc->doigt().taper(QStringLiteral("btnModifier"));
+        m_banc->doigt().repondre(0);
+        QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(dateNaissance)"), 3), attendu);
+    }
 }
 
 void TstPatients::naissanceLe31()

@@ -55,6 +55,8 @@ class TstRendezVous : public QObject
 private slots:
     void lectureDesChamps_data();
     void lectureDesChamps();
+    void statutPaye_data();
+    void statutPaye();
     void quatreOrdres_data();
     void quatreOrdres();
     void ajouterModifierSupprimer();
@@ -161,6 +163,40 @@ void TstRendezVous::lectureDesChamps()
         QCOMPARE(lu.toLongLong(), attendu.toLongLong());
         QCOMPARE(lu.toBool(), attendu.toBool());
     }
+}
+
+void TstRendezVous::statutPaye_data()
+{
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<bool>("paye");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("1.0") << "1.0" << true;
+    QTest::newRow("'1'") << "'1'" << true;
+    QTest::newRow("'true'") << "'true'" << true;
+    QTest::newRow("'TRUE'") << "'TRUE'" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("NULL") << "NULL" << false;
+    QTest::newRow("2") << "2" << false;
+    QTest::newRow("-1") << "-1" << false;
+    QTest::newRow("0.5") << "0.5" << false;
+    QTest::newRow("'oui'") << "'oui'" << false;
+    QTest::newRow("' true '") << "' true '" << false;
+    QTest::newRow("'false'") << "'false'" << false;
+    QTest::newRow("''") << "''" << false;
+}
+
+// The paid flag is true only for a stored true or 1.
+void TstRendezVous::statutPaye()
+{
+    QFETCH(QString, stocke);
+    BaseDeTest base;
+    base.executer(QStringLiteral("INSERT INTO RDVMEDICAUX (dateHeure, honorairesStatutPaye) "
+                                 "VALUES ('2015-01-03 09:05:00.000', %1)").arg(stocke));
+    RendezVous rdv;
+    rdv.CONFIG_OPTION_JOUR_SELECTION = QDateTime(QDate(2015, 1, 3), QTime(12, 0));
+    const auto liste = rdv.getRendezVousParJour();
+    QCOMPARE(liste.size(), 1);
+    QTEST(liste.first()->honorairesStatutPaye(), "paye");
 }
 
 void TstRendezVous::quatreOrdres_data()

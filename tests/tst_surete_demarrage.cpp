@@ -85,6 +85,8 @@ private slots:
 
     void fichierInattendu_data();
     void fichierInattendu();
+    void configurationLueCommeElleEst_data();
+    void configurationLueCommeElleEst();
     void secondeInstance();
     void premierDemarrage();
     void controleApresPremiereImage();
@@ -105,10 +107,9 @@ void TstSureteDemarrage::fichierInattendu_data()
                                    << QStringLiteral("la table TYPESPATHOLOGIES est absente");
     QTest::newRow("colonne absente") << QStringLiteral("ALTER TABLE RDVMEDICAUX DROP COLUMN statutFeuilleDeSoinsTransmise")
                                      << QStringLiteral("la table RDVMEDICAUX n'a pas la colonne statutFeuilleDeSoinsTransmise");
-    QTest::newRow("regroupement inconnu") << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar = 'annee'")
-                                          << QStringLiteral("RDVRegrouperPar = « annee » (attendu : jour, semaine ou mois)");
-    QTest::newRow("premier jour hors plage") << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVFirstDayOfWeek = 7")
-                                             << QStringLiteral("RDVFirstDayOfWeek = « 7 » (attendu : 0 ou 1)");
+    QTest::newRow("colonne de configuration absente")
+        << QStringLiteral("ALTER TABLE CONFIGURATIONAPPLI DROP COLUMN RDVTriSens")
+        << QStringLiteral("la table CONFIGURATIONAPPLI n'a pas la colonne RDVTriSens");
     QTest::newRow("pas une base") << QString() << QStringLiteral("le fichier de données est endommagé");
 }
 
@@ -138,6 +139,34 @@ void TstSureteDemarrage::fichierInattendu()
     QVERIFY(alerte->message().contains(QStringLiteral("vos données n'ont pas été modifiées")));
     alerte->appuyer(0);
     QTRY_COMPARE(a.appareil->sorties, 1);
+    a.app.reset();
+    QCOMPARE(contenu(base.chemin()), avant);
+}
+
+void TstSureteDemarrage::configurationLueCommeElleEst_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("regroupement inconnu") << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar = 'annee'");
+    QTest::newRow("regroupement NULL") << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar = NULL");
+    QTest::newRow("premier jour hors plage") << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVFirstDayOfWeek = 7");
+    QTest::newRow("montant en texte")
+        << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET typeActifMontantHonoraires = 'oui'");
+    QTest::newRow("seconde ligne") << QStringLiteral(
+        "INSERT INTO CONFIGURATIONAPPLI (id, RDVRegrouperPar, RDVFirstDayOfWeek) VALUES (2, 'trimestre', 'x')");
+    QTest::newRow("sans ligne") << QStringLiteral("DELETE FROM CONFIGURATIONAPPLI");
+}
+
+// Values of the configuration that the screens handle open the file as it is.
+void TstSureteDemarrage::configurationLueCommeElleEst()
+{
+    QFETCH(QString, sql);
+    BaseDeTest base;
+    base.executer(sql);
+    const QByteArray avant = contenu(base.chemin());
+    Application a(base.chemin());
+    QVERIFY2(a.app->demarrer(), qPrintable(a.app->erreurDemarrage()));
+    QVERIFY(Doigt::alertes().isEmpty());
+    QCOMPARE(a.app->navigator()->length(), 1);
     a.app.reset();
     QCOMPARE(contenu(base.chemin()), avant);
 }

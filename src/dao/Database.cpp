@@ -2,11 +2,13 @@
 #include "dao/Valeurs.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -16,6 +18,13 @@ namespace dao {
 namespace {
 QString g_fichier;
 std::unique_ptr<Database> g_instance;
+
+// Before SQLite's first use: no memory statistics, which the program never
+// reads and which take a global lock on every allocation.
+const bool g_reglageSqlite = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
 }
 
 Database *Database::Instance()
@@ -158,20 +167,55 @@ void Database::ouvrir()
 {
     fermer();
     const QByteArray chemin = QFile::encodeName(dbFile);
-    const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         echec(rc);
-    reglerConnexion(dbCnx);
+    // A connection without its settings does not run the call.
+    const int reglage = reglerConnexion(dbCnx);
+    if (reglage != SQLITE_OK)
+        echec(reglage);
 }
 
-void Database::reglerConnexion(sqlite3 *cnx)
+namespace {
+
+// The wait of a connection's set-up for another process's lock, counted
+// against the call's whole delay.
+struct AttenteReglage
+{
+    QDeadlineTimer echeance;
+    bool attendu = false;
+};
+
+int attendreReglage(void *contexte, int essai)
+{
+    auto *a = static_cast<AttenteReglage *>(contexte);
+    a->attendu = true;
+    const qint64 reste = a->echeance.remainingTime();
+    if (reste <= 0)
+        return 0;
+    // SQLite's own steps: short at first, then up to 100 ms.
+    static constexpr int pas[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int n = int(sizeof pas / sizeof pas[0]);
+    sqlite3_sleep(int(std::min<qint64>(reste, pas[std::min(essai, n - 1)])));
+    return 1;
+}
+
+} // namespace
+
+int Database::reglerConnexion(sqlite3 *cnx)
 {
     // Another process holding the file (a backup, a second window, the
-    // sqlite3 shell) is waited for instead of failing at once.
-    sqlite3_busy_timeout(cnx, DELAI_OCCUPE_MS);
+    // sqlite3 shell) is waited for instead of failing at once, at most
+    // DELAI_OCCUPE_MS for the whole call: the setting below may wait for it
+    // too, and what it waited is taken from the statement's wait.
+    AttenteReglage attente{QDeadlineTimer(DELAI_OCCUPE_MS)};
+    sqlite3_busy_handler(cnx, attendreReglage, &attente);
     // The folder is synced too after the journal goes: a save reported
     // before a power loss stays.
-    sqlite3_exec(cnx, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(cnx, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
+    const qint64 reste = attente.attendu ? attente.echeance.remainingTime() : DELAI_OCCUPE_MS;
+    sqlite3_busy_timeout(cnx, int(std::max<qint64>(1, reste)));
+    return rc;
 }
 
 void Database::fermer()
@@ -237,7 +281,7 @@ sqlite3_stmt *Database::preparer(const QString &sql, const std::optional<Paramet
     }
 
     const int n = sqlite3_bind_parameter_count(dbRequ);
-    QSet<QString> lies;
+    int lies = 0;
     for (int i = 1; i <= n; ++i) {
         const char *nom = sqlite3_bind_parameter_name(dbRequ, i);
         const QString cle = nom ? QString::fromUtf8(nom) : QString();
@@ -248,11 +292,12 @@ sqlite3_stmt *Database::preparer(const QString &sql, const std::optional<Paramet
         rc = valeurs::lier(dbRequ, i, parametres->value(cle));
         if (rc != SQLITE_OK)
             echec(rc);
-        lies.insert(cle);
+        ++lies;
     }
-    if (parametres) {
+    // A name stands for one index: every key was bound when there are as many.
+    if (parametres && parametres->size() != lies) {
         for (auto it = parametres->cbegin(); it != parametres->cend(); ++it) {
-            if (!lies.contains(it.key())) {
+            if (sqlite3_bind_parameter_index(dbRequ, it.key().toUtf8().constData()) == 0) {
                 fermer();
                 throw DatabaseError(-1, QStringLiteral("Paramètre absent de la requête : %1").arg(it.key()));
             }

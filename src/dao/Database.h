@@ -79,7 +79,9 @@ public:
     // How long a call waits for another process's lock on the file.
     static constexpr int DELAI_OCCUPE_MS = 5000;
     // Settings of every connection to the file: busy timeout, durable commits.
-    static void reglerConnexion(sqlite3 *cnx);
+    // Returns SQLite's result code of the settings (SQLITE_BUSY when another
+    // process held the file for the whole delay).
+    static int reglerConnexion(sqlite3 *cnx);
 
 private:
     explicit Database(const QString &fichier);
