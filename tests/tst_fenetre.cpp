@@ -208,8 +208,8 @@ void TstFenetre::textesEntiers_data()
     QTest::newRow("tablette 160") << QSize(1280, 800) << 160;
 }
 
-// The editor's two-line title with a patient's address and every sort label
-// are shown whole.
+// Every sort label is shown whole; the editor's two-line title with a
+// patient's address too where it fits at 12 units.
 void TstFenetre::textesEntiers()
 {
     QFETCH(QSize, ecran);
@@ -234,7 +234,14 @@ void TstFenetre::textesEntiers()
     QVERIFY(titre);
     QTRY_VERIFY(titre->width() > 0);
     QCoreApplication::processEvents();
-    QVERIFY2(!titre->property("truncated").toBool(), qPrintable(QString::number(titre->width())));
+    // Never under 12 units, never over the bar: whole at 160 dpi; where it
+    // cannot fit at 12 units, cut at its end.
+    const qreal dp = t.app().dp();
+    QVERIFY(titre->property("minimumPixelSize").toInt() >= 12 * dp - 0.5);
+    QVERIFY(titre->property("contentHeight").toReal() <= titre->height() + 0.5);
+    QCOMPARE(titre->property("elide").toInt(), int(Qt::ElideRight));
+    if (dpi == 160)
+        QVERIFY2(!titre->property("truncated").toBool(), qPrintable(QString::number(titre->width())));
 }
 
 void TstFenetre::taillesPhysiques_data()
@@ -297,12 +304,15 @@ void TstFenetre::champAuFocusVisible()
     QVERIFY(scroller);
     const qreal bande = t.fenetre()->height() - 76;
     auto scene = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
-    // Scrolls so that the item's top shows just above the strip, the rest under it.
+    // Scrolls so that the item's top shows just above the strip, the rest under
+    // it, once the layout has settled (a field's caption lays it out anew).
     auto amenerAuBord = [&](QQuickItem *i) {
         QTRY_VERIFY(i->height() > 0);
-        const qreal y = scroller->property("contentY").toReal() + scene(i).top() - (bande - 20);
-        scroller->setProperty("contentY", std::max(0.0, y));
-        QCoreApplication::processEvents();
+        for (int essai = 0; essai < 5 && qAbs(scene(i).top() - (bande - 20)) >= 1; ++essai) {
+            const qreal y = scroller->property("contentY").toReal() + scene(i).top() - (bande - 20);
+            scroller->setProperty("contentY", std::max(0.0, y));
+            t.fenetre()->grabWindow();
+        }
     };
     if (champ == QLatin1String("tiMontantHonoraires")) {
         // The fee is typed once the visit is paid.

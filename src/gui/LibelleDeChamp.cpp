@@ -5,8 +5,12 @@ namespace gui {
 LibelleDeChamp::LibelleDeChamp(QQuickItem *champ, const QString &labelText)
     : QObject(champ), m_champ(champ), m_labelText(labelText)
 {
-    if (champ)
-        connect(champ, &QQuickItem::activeFocusChanged, this, &LibelleDeChamp::surFocus);
+    if (!champ)
+        return;
+    connect(champ, &QQuickItem::activeFocusChanged, this, &LibelleDeChamp::surFocus);
+    // The label stays above the field as its caption once the field is filled.
+    if (champ->metaObject()->indexOfProperty("legende") >= 0)
+        champ->setProperty("legende", labelText);
 }
 
 void LibelleDeChamp::surFocus(bool actif)

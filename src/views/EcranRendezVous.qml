@@ -135,7 +135,7 @@ Item {
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     fontSizeMode: Text.Fit
-                    minimumPixelSize: 10 * app.dp
+                    minimumPixelSize: Math.ceil(12 * app.dp)
                     elide: Text.ElideRight
                 }
                 CurseurH {

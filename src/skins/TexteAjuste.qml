@@ -1,0 +1,35 @@
+import QtQuick
+import Korvane 1.0
+
+// A label that shows whole in its box where it can: the font shrinks, down to
+// 12 units, until the longest word fits the width, the text wraps and shrinks
+// to fit the height, a word still too wide breaks; what cannot fit at 12
+// units is cut at its end.
+Text {
+    id: texte
+    // The size wanted.
+    property real taille: 16 * Unites.dp
+    readonly property real tailleMin: Math.min(taille, 12 * Unites.dp)
+    readonly property real motLePlusLong: {
+        const mots = text.split(/\s+/)
+        let m = 0
+        for (let i = 0; i < mots.length; ++i)
+            m = Math.max(m, mesure.advanceWidth(mots[i]))
+        return m
+    }
+    font.pixelSize: Math.max(Math.ceil(tailleMin),
+                             width > 0 && motLePlusLong > width ? Math.floor(taille * width / motLePlusLong) : Math.round(taille))
+    minimumPixelSize: Math.ceil(tailleMin)
+    fontSizeMode: Text.Fit
+    wrapMode: Text.Wrap
+    elide: Text.ElideRight
+    textFormat: Text.PlainText
+
+    FontMetrics {
+        id: mesure
+        font.family: texte.font.family
+        font.bold: texte.font.bold
+        font.italic: texte.font.italic
+        font.pixelSize: texte.taille
+    }
+}
