@@ -335,11 +335,30 @@ Item {
                 if (avant && avant.visible && avant.enabled)
                     avant.forceActiveFocus(Qt.OtherFocusReason)
                 else if (activeFocus)
-                    coucheAlertes.focus = false
+                    fenetre.forceActiveFocus(Qt.OtherFocusReason)
+            }
+        }
+        // A screen that gives the focus to one of its fields while an alert
+        // shows (the field to fill in) gets it once the alert is closed.
+        Connections {
+            target: coucheAlertes.alerte ? coucheAlertes.Window.window : null
+            function onActiveFocusItemChanged() {
+                const w = coucheAlertes.Window.window
+                const f = w ? w.activeFocusItem : null
+                let p = f
+                while (p && p !== coucheAlertes)
+                    p = p.parent
+                if (!f || p)
+                    return
+                if (f !== w.contentItem && f !== fenetre)
+                    coucheAlertes.focusAvant = f
+                coucheAlertes.focaliser()
             }
         }
         Component.onCompleted: if (alerte) { chargeurAlertes.active = true; Qt.callLater(focaliser) }
-        // Every key stops here; the focused button takes the space bar first.
+        // Every key stops here while an alert shows; the focused button takes
+        // the space bar first.
+        Keys.enabled: alerte !== null
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Tab)
                 deplacerFocus(1)

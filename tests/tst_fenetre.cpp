@@ -2,8 +2,10 @@
 
 #include "bo/AfficherNativeDialogs.h"
 #include "gui/ViewNavigator.h"
+#include "views/ContactsView.h"
 #include "views/RendezVousAjouterModifierView.h"
 #include "views/RendezVousSelectionDatePrecise.h"
+#include "views_tablettes/ContactsView.h"
 #include "views_tablettes/RendezVousAjouterModifierView.h"
 #include "views_tablettes/RendezVousSelectionDatePrecise.h"
 #include "platform/AlerteNative.h"
@@ -33,6 +35,8 @@ private slots:
     void champAuFocusVisible();
     void taillesRendezVous_data();
     void taillesRendezVous();
+    void libellesEntiers_data();
+    void libellesEntiers();
 };
 
 void TstFenetre::splashALaPremiereImage()
@@ -515,6 +519,75 @@ void TstFenetre::taillesRendezVous()
                      qPrintable(QStringLiteral("%1: %2 at %3 dpi, %4 at 160")
                                     .arg(it.key()).arg(it.value()).arg(dpi).arg(reference.value(it.key()))));
     }
+}
+
+void TstFenetre::libellesEntiers_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<int>("dpi");
+    for (bool tablette : {false, true})
+        for (int dpi : {160, 240, 320})
+            QTest::addRow("%s %d", tablette ? "tablette" : "telephone", dpi) << tablette << dpi;
+}
+
+// On the list (by day and by week, the view menu open), the hub and the
+// editor: no text is drawn under 12 units, and the labels of the view menu,
+// of the buttons and the captions show whole.
+void TstFenetre::libellesEntiers()
+{
+    QFETCH(bool, tablette);
+    QFETCH(int, dpi);
+    ApplicationDeTest t(tablette ? QSize(1280, 800) : QSize(480, 800), dpi, QStringLiteral("Linux 6.1"));
+    const qreal dp = t.app().dp();
+    gui::ViewNavigator *nav = t.app().navigator();
+    QStringList fautes;
+    auto verifier = [&](const QString &ecran) {
+        t.fenetre()->grabWindow();
+        QList<QQuickItem *> file{t.fenetre()->contentItem()};
+        while (!file.isEmpty()) {
+            QQuickItem *i = file.takeFirst();
+            file << i->childItems();
+            if (!i->isVisible() || i->opacity() == 0)
+                continue;
+            const QByteArray classe = i->metaObject()->className();
+            const bool texte = classe.startsWith("QQuickText") || classe.startsWith("Label")
+                               || classe.startsWith("TexteAjuste") || classe.startsWith("Text_");
+            if (!texte || i->property("text").toString().isEmpty())
+                continue;
+            const QString nom = QStringLiteral("%1: %2 \"%3\"").arg(ecran, i->objectName(), i->property("text").toString());
+            if (i->property("font").value<QFont>().pixelSize() < 12 * dp - 0.5)
+                fautes << nom + QStringLiteral(" under 12 units");
+            const QVariant mode = i->property("fontSizeMode");
+            if (mode.isValid() && mode.toInt() != 0 && i->property("minimumPixelSize").toInt() < 12 * dp - 0.5)
+                fautes << nom + QStringLiteral(" may shrink under 12 units");
+            const QString id = i->objectName();
+            const bool entier = id == QLatin1String("labelDisplay") || id.startsWith(QLatin1String("libelle_"))
+                                || id == QLatin1String("legende");
+            if (entier && i->property("truncated").toBool() && i->parentItem()
+                && !QByteArray(i->parentItem()->metaObject()->className()).startsWith("BoutonListeDeroulante"))
+                fautes << nom + QStringLiteral(" cut (%1 px in %2 x %3)").arg(i->property("font").value<QFont>().pixelSize()).arg(i->width()).arg(i->height());
+        }
+    };
+    verifier(QStringLiteral("liste"));
+    t.taper(QStringLiteral("btnRegrouperParSemaine"));
+    verifier(QStringLiteral("semaine"));
+    t.taper(QStringLiteral("btnActionBar_Menu"));
+    QTRY_VERIFY(t.app().viewMenuOuvert());
+    QQuickItem *menu = t.controle(QStringLiteral("viewMenu"));
+    QTRY_VERIFY(menu->isVisible() && menu->opacity() >= 1.0);
+    QTRY_VERIFY(t.controle(QStringLiteral("libelle_vmiEditerConfigurationAppliView")));
+    verifier(QStringLiteral("menu"));
+    t.toucheRetour();
+    QTRY_VERIFY(!menu->isVisible());
+    nav->pushView(tablette ? views_tablettes::ContactsView::classeVue() : views::ContactsView::classeVue());
+    QTRY_VERIFY(t.controle(QStringLiteral("btnCaisseAssMaladie")));
+    verifier(QStringLiteral("hub"));
+    nav->popView();
+    nav->pushView(tablette ? views_tablettes::RendezVousAjouterModifierView::classeVue()
+                           : views::RendezVousAjouterModifierView::classeVue());
+    QTRY_VERIFY(t.controle(QStringLiteral("taDescription")));
+    verifier(QStringLiteral("editeur"));
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstFenetre)

@@ -9,12 +9,12 @@ DateSpinnerBase {
     id: spinner
     // Each wheel as wide as its longest row and a margin; narrower when the
     // spinner is given less room.
-    readonly property real espacement: 6 * Unites.dp
+    readonly property real espacement: 4 * Unites.dp
     function largeurTextes(textes) {
         let m = 0
         for (let i = 0; i < textes.length; ++i)
             m = Math.max(m, mesure.advanceWidth(textes[i]))
-        return Math.ceil(m + 12 * Unites.dp)
+        return Math.ceil(m + 8 * Unites.dp)
     }
     readonly property real largeurJour: largeurTextes(jours)
     readonly property real largeurMois: largeurTextes(mois)
@@ -25,8 +25,9 @@ DateSpinnerBase {
                                             + (afficheHeure ? largeurHeure + largeurMinute + espacement : 0)
                                             + (afficheDate && afficheHeure ? espacement : 0)
     readonly property real ajuste: width > 0 && width < largeurNominale ? width / largeurNominale : 1
-    // The room left free on each side of the wheels, where a drag scrolls the form.
-    readonly property real margeLibre: (width - largeurNominale * ajuste) / 2
+    // The room left free on each side of the wheels, where a drag scrolls the
+    // form: the spinner is centred in its column, or fills it.
+    readonly property real margeLibre: ((parent ? Math.max(width, parent.width) : width) - largeurNominale * ajuste) / 2
     activationRequise: dansDefilement && margeLibre < 48 * Unites.dp
     implicitWidth: largeurNominale
     implicitHeight: rangee.implicitHeight
