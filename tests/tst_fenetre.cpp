@@ -448,6 +448,13 @@ Mesures mesurerRendezVous(QSize ecran, int dpi, QString &etape)
         m[QStringLiteral("%1 police").arg(nom)] = police(i);
         m[QStringLiteral("%1 hauteur").arg(nom)] = hauteur(i);
     }
+    // The captions kept above the fields, and the title's floor.
+    for (const char *nom : {"tiMontantHonoraires", "taDescription"}) {
+        QQuickItem *c = t.controle(QString::fromLatin1(nom));
+        m[QStringLiteral("%1 legende").arg(nom)] = police(c ? c->findChild<QQuickItem *>(QStringLiteral("legende")) : nullptr);
+    }
+    QQuickItem *titreBarre = t.controle(QStringLiteral("titreActionBar"));
+    m["titre minimum"] = titreBarre ? titreBarre->property("minimumPixelSize").toInt() / dp : -1;
     photo("editeur");
 
     // The patient picker: its rows are 90 pixels at every density, their text in units.
@@ -508,6 +515,8 @@ void TstFenetre::taillesRendezVous()
         QCOMPARE(m.value("ligne texte"), tablette ? 18.0 : 16.0);
         QCOMPARE(m.value("rubrique police"), 18.0);
         QCOMPARE(m.value("tiMontantHonoraires police"), 16.0);
+        QVERIFY(m.value("taDescription legende") >= 12);
+        QVERIFY(m.value("titre minimum") >= 12 - 0.01);
         if (reference.isEmpty()) {
             reference = m;
             continue;
@@ -561,8 +570,9 @@ void TstFenetre::libellesEntiers()
             if (mode.isValid() && mode.toInt() != 0 && i->property("minimumPixelSize").toInt() < 12 * dp - 0.5)
                 fautes << nom + QStringLiteral(" may shrink under 12 units");
             const QString id = i->objectName();
-            const bool entier = id == QLatin1String("labelDisplay") || id.startsWith(QLatin1String("libelle_"))
-                                || id == QLatin1String("legende");
+            QQuickItem *menuVues = t.controle(QStringLiteral("viewMenu"));
+            const bool entier = id == QLatin1String("labelDisplay") || id == QLatin1String("legende")
+                                || (menuVues && menuVues->isAncestorOf(i));
             if (entier && i->property("truncated").toBool() && i->parentItem()
                 && !QByteArray(i->parentItem()->metaObject()->className()).startsWith("BoutonListeDeroulante"))
                 fautes << nom + QStringLiteral(" cut (%1 px in %2 x %3)").arg(i->property("font").value<QFont>().pixelSize()).arg(i->width()).arg(i->height());
@@ -575,7 +585,7 @@ void TstFenetre::libellesEntiers()
     QTRY_VERIFY(t.app().viewMenuOuvert());
     QQuickItem *menu = t.controle(QStringLiteral("viewMenu"));
     QTRY_VERIFY(menu->isVisible() && menu->opacity() >= 1.0);
-    QTRY_VERIFY(t.controle(QStringLiteral("libelle_vmiEditerConfigurationAppliView")));
+    QTRY_VERIFY(t.controle(QStringLiteral("bouton_vmiEditerConfigurationAppliView")));
     verifier(QStringLiteral("menu"));
     t.toucheRetour();
     QTRY_VERIFY(!menu->isVisible());

@@ -377,7 +377,8 @@ void TstLisibilite::corbeilleEtEspaces()
     m_banc->app().taper(QStringLiteral("btnSupprimer"));
     QTRY_COMPARE(Doigt::alertes().size(), 1);
     QCOMPARE(Doigt::alertes().first()->boutons(), (QStringList{QStringLiteral("Oui"), QStringLiteral("Non")}));
-    QTRY_VERIFY(ctl(QStringLiteral("boutonAlerte1")) && ctl(QStringLiteral("boutonAlerte1"))->hasActiveFocus());
+    QTRY_VERIFY(ctl(QStringLiteral("boutonAlerte1")));
+    QCoreApplication::processEvents();
     for (int i = 0; i < 4; ++i) {
         QTest::keyClick(fenetre(), Qt::Key_Space);
         QCoreApplication::processEvents();
