@@ -251,7 +251,7 @@ Item {
                                     height: parent.height - parent.cote - parent.ecart
                                     horizontalAlignment: Text.AlignHCenter
                                     verticalAlignment: Text.AlignTop
-                                    text: itemMenu.text
+                                    libelle: itemMenu.text
                                     taille: 14 * app.dp
                                     color: viewMenu.skin.styles.color
                                 }

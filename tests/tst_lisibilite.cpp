@@ -259,7 +259,9 @@ void TstLisibilite::legendesDesChampsRemplis()
     auto *legende = c->findChild<QQuickItem *>(QStringLiteral("legende"));
     QVERIFY2(legende, "no caption");
     QVERIFY(legende->isVisible());
-    QCOMPARE(legende->property("text").toString(), libelle);
+    // The label, without the brackets of a placeholder ("[Fax]": "Fax").
+    QVERIFY(libelle.startsWith(QLatin1Char('[')) && libelle.endsWith(QLatin1Char(']')));
+    QCOMPARE(legende->property("text").toString(), libelle.mid(1, libelle.size() - 2));
     QVERIFY(!legende->property("truncated").toBool());
     QVERIFY(legende->property("font").value<QFont>().pixelSize() >= 12 * dp() - 0.5);
     // Above the box, inside the field's own height.

@@ -24,6 +24,8 @@ public:
 
     QQuickItem *champ() const { return m_champ; }
     QString labelText() const { return m_labelText; }
+    // The caption shown above a filled field: the label without its brackets.
+    static QString legende(const QString &labelText);
 
 private:
     void surFocus(bool actif);

@@ -91,7 +91,7 @@ Button {
     contentItem: TexteAjuste {
         objectName: "labelDisplay"
         opacity: control.skin.opacity
-        text: control.text
+        libelle: control.text
         taille: control.font.pixelSize
         font.family: control.font.family
         font.bold: control.font.bold

@@ -7,16 +7,19 @@ import Korvane 1.0
 // units is cut at its end.
 Text {
     id: texte
-    // The size wanted.
+    // The text to show, and the size wanted.
+    property string libelle
     property real taille: 16 * Unites.dp
     readonly property real tailleMin: Math.min(taille, 12 * Unites.dp)
     readonly property real motLePlusLong: {
-        const mots = text.split(/\s+/)
+        const mots = libelle.split(/\s+/)
         let m = 0
         for (let i = 0; i < mots.length; ++i)
             m = Math.max(m, mesure.advanceWidth(mots[i]))
         return m
     }
+    // A date too wide even at 12 units breaks after a slash rather than anywhere.
+    text: width > 0 && motLePlusLong * tailleMin / taille > width ? libelle.replace(/\//g, "/\u200B") : libelle
     font.pixelSize: Math.max(Math.ceil(tailleMin),
                              width > 0 && motLePlusLong > width ? Math.floor(taille * width / motLePlusLong) : Math.round(taille))
     minimumPixelSize: Math.ceil(tailleMin)
