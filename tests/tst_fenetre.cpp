@@ -581,6 +581,10 @@ void TstFenetre::libellesEntiers()
     verifier(QStringLiteral("liste"));
     t.taper(QStringLiteral("btnRegrouperParSemaine"));
     verifier(QStringLiteral("semaine"));
+    // The week's span, on a button that cannot be tapped then, reads at full strength.
+    QQuickItem *semaine = t.controle(QStringLiteral("btnSelectionDatePrecise"));
+    QVERIFY(semaine && !semaine->isEnabled());
+    QCOMPARE(semaine->findChild<QQuickItem *>(QStringLiteral("labelDisplay"))->opacity(), 1.0);
     t.taper(QStringLiteral("btnActionBar_Menu"));
     QTRY_VERIFY(t.app().viewMenuOuvert());
     QQuickItem *menu = t.controle(QStringLiteral("viewMenu"));

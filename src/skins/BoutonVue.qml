@@ -15,6 +15,9 @@ Button {
     property int biseauDistance: 0
     property int biseauAngle: 45
     readonly property bool biseaute: biseauStrength > 0
+    // A button that stands as a label while disabled (the week's span) keeps
+    // its text at full strength; only its fill dims.
+    property bool libelleToujoursLisible: false
     // The skin changes only the opacity: the fill is the same in every state
     // (screens mark their choices through style names and glows).
     readonly property color couleurHaut: skin.styles.couleurHaut
@@ -90,7 +93,7 @@ Button {
     }
     contentItem: TexteAjuste {
         objectName: "labelDisplay"
-        opacity: control.skin.opacity
+        opacity: control.libelleToujoursLisible ? 1 : control.skin.opacity
         libelle: control.text
         taille: control.font.pixelSize
         font.family: control.font.family

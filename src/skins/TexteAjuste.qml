@@ -18,13 +18,15 @@ Text {
             m = Math.max(m, mesure.advanceWidth(mots[i]))
         return m
     }
-    // A date too wide even at 12 units breaks after a slash rather than anywhere.
-    text: width > 0 && motLePlusLong * tailleMin / taille > width ? libelle.replace(/\//g, "/\u200B") : libelle
+    // Words break only when one is too wide even at 12 units; a date then
+    // breaks after a slash rather than anywhere.
+    readonly property bool motTropLarge: width > 0 && motLePlusLong * tailleMin / taille > 0.95 * width
+    text: motTropLarge ? libelle.replace(/\//g, "/\u200B") : libelle
     font.pixelSize: Math.max(Math.ceil(tailleMin),
-                             width > 0 && motLePlusLong > width ? Math.floor(taille * width / motLePlusLong) : Math.round(taille))
+                             width > 0 && motLePlusLong > 0.95 * width ? Math.floor(0.95 * taille * width / motLePlusLong) : Math.round(taille))
     minimumPixelSize: Math.ceil(tailleMin)
     fontSizeMode: Text.Fit
-    wrapMode: Text.Wrap
+    wrapMode: motTropLarge ? Text.Wrap : Text.WordWrap
     elide: Text.ElideRight
     textFormat: Text.PlainText
 

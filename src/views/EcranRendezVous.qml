@@ -110,6 +110,7 @@ Item {
                     padding: 2 * app.dp
                     taillePolice: racine.taillePoliceNavigateur * app.dp
                     gras: true
+                    libelleToujoursLisible: true
                     enabled: racine.view.datePreciseActive
                     text: racine.view.libelleDatePrecise
                     onClicked: racine.view.btnSelectionDatePrecise_click()
