@@ -115,11 +115,11 @@ void regrouperPar(const QString &chemin, const QString &regroupement)
     sqlite3_close(db);
 }
 
-QString fichierMoisPeuple(const QTemporaryDir &dossier)
+QString fichierMoisPeuple(const QTemporaryDir &dossier, int visites)
 {
     const QString fichier = copierBaseLivree(dossier);
     const QDate aujourdhui = QDate::currentDate();
-    genererVisites(fichier, 100000, 2000, aujourdhui.addYears(-4), aujourdhui.addYears(1).addDays(-1));
+    genererVisites(fichier, visites, 2000, aujourdhui.addYears(-4), aujourdhui.addYears(1).addDays(-1));
     regrouperPar(fichier, QStringLiteral("mois"));
     return fichier;
 }

@@ -23,7 +23,8 @@ void genererVisites(const QString &chemin, int visites, int patients, QDate prem
 void regrouperPar(const QString &chemin, const QString &regroupement);
 
 // The file of the start-up and memory benchmarks, in `dossier`: 100,000 visits
-// from four years back to a year ahead, 2,000 patients, the list on the month.
-QString fichierMoisPeuple(const QTemporaryDir &dossier);
+// (or `visites`) from four years back to a year ahead, 2,000 patients, the
+// list on the month.
+QString fichierMoisPeuple(const QTemporaryDir &dossier, int visites = 100000);
 
 } // namespace banc

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -84,8 +85,10 @@ double Processus::attendreLigne(const std::string &ligne, int delaiMs)
         while ((fin = m_tampon.find('\n')) != std::string::npos) {
             const std::string l = m_tampon.substr(0, fin);
             m_tampon.erase(0, fin + 1);
-            if (l.rfind(ligne, 0) == 0)
+            if (l.rfind(ligne, 0) == 0) {
+                m_ligne = l;
                 return double(maintenantNs() - m_debutNs) / 1e6;
+            }
         }
         const long long reste = limite - maintenantNs();
         if (reste <= 0)
@@ -131,6 +134,22 @@ Memoire memoire(int pid)
             m.pssKio = valeur;
     }
     return m;
+}
+
+double tempsProcesseur(const std::string &ligne, const std::string &mot)
+{
+    const size_t i = ligne.find(" " + mot + " ");
+    if (i == std::string::npos)
+        return -1;
+    return std::atof(ligne.c_str() + i + mot.size() + 2);
+}
+
+std::string chargeMoyenne()
+{
+    std::ifstream f("/proc/loadavg");
+    std::string a, b, c;
+    f >> a >> b >> c;
+    return a + " " + b + " " + c;
 }
 
 void chaufferFichier(const std::string &chemin)

@@ -21,6 +21,8 @@ public:
     // Milliseconds from the spawn to the first line that starts with `ligne`;
     // a negative value when the process ended or `delaiMs` went by first.
     double attendreLigne(const std::string &ligne, int delaiMs);
+    // The line that the last successful attendreLigne found.
+    const std::string &ligneTrouvee() const { return m_ligne; }
     // Ends the process (SIGKILL) and reaps it.
     void terminer();
 
@@ -29,6 +31,7 @@ private:
     int m_sortie = -1;
     long long m_debutNs = 0;
     std::string m_tampon;
+    std::string m_ligne;
 };
 
 struct Memoire
@@ -38,6 +41,14 @@ struct Memoire
 };
 // Rss and Pss of a live process, from /proc/PID/smaps_rollup.
 Memoire memoire(int pid);
+
+// Processor time (user and system, ms) that a process has used since it
+// started, every thread counted: the number after `mot` in a line such as
+// "image cpu 123.4"; negative when there is none.
+double tempsProcesseur(const std::string &ligne, const std::string &mot = "cpu");
+
+// The load average over 1, 5 and 15 minutes, as /proc/loadavg gives it.
+std::string chargeMoyenne();
 
 // Reads the whole file once, so that the system's page cache holds it.
 void chaufferFichier(const std::string &chemin);

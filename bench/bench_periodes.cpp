@@ -2,7 +2,9 @@
 // 2,000 patients: through bo::RendezVous (open, prepare, run, close on every
 // call, rows made into records) against the typed limit: the same statement
 // prepared once on a connection kept open, every column read into a plain C++
-// value of its type. Repetitions interleaved, zone pinned, file in the page cache.
+// value of its type. Each side runs its calls in a block (a user's repeated
+// calls run one after the other), the blocks in turn within each round; zone
+// pinned, file in the page cache.
 // The floor column is that typed read with the open, set-up, prepare and close
 // of every call: what the per-call open and close cost before any record is made.
 //   bench_periodes [--tours N]
@@ -46,7 +48,7 @@ struct DefinitionPeriode
 };
 
 const DefinitionPeriode Periodes[] = {
-    {"Jour", Periode::Jour, "@dateJourDebut", "@dateJourFin", 20, 2.5},
+    {"Jour", Periode::Jour, "@dateJourDebut", "@dateJourFin", 20, 2.2},
     {"Semaine", Periode::Semaine, "@dateDebutSemaine", "@dateFinSemaine", 6, 0},
     {"Mois", Periode::Mois, "@dateMinMoisSelectionne", "@dateMaxMoisSelectionne", 3, 1.5},
 };
@@ -269,38 +271,49 @@ int main(int argc, char **argv)
             return 1;
         }
     }
+    // Each side runs in blocks of the period's calls, one after the other, as
+    // a user's repeated calls would run; the blocks' order turns each round.
     for (int t = 0; t < tours; ++t) {
         for (int i = 0; i < n; ++i) {
-            for (int k = 0; k < Periodes[i].appelsParTour; ++k) {
-                // Alternate which side goes first.
-                const bool boDabord = (t + k) % 2 == 0;
-                const auto unBo = [&] { tempsBo[i].push_back(chronometrer([&] { parBusinessObject(rdv, Periodes[i].periode); })); };
-                const auto uneLimite = [&] {
+            const int appels = Periodes[i].appelsParTour;
+            const auto blocBo = [&] {
+                for (int k = 0; k < appels; ++k)
+                    tempsBo[i].push_back(chronometrer([&] { parBusinessObject(rdv, Periodes[i].periode); }));
+            };
+            const auto blocLimite = [&] {
+                for (int k = 0; k < appels; ++k)
                     tempsLimite[i].push_back(chronometrer([&] {
                         const std::vector<Visite> l = limites[i]->lire();
                         if (l.empty())
                             std::abort();
                     }));
-                };
-                const auto unPlancher = [&] {
+            };
+            const auto blocPlancher = [&] {
+                for (int k = 0; k < appels; ++k)
                     tempsPlancher[i].push_back(chronometrer([&] {
                         if (planchers[i]->lire().empty())
                             std::abort();
                     }));
-                };
-                if (boDabord) {
-                    unBo();
-                    uneLimite();
-                    unPlancher();
-                } else {
-                    unPlancher();
-                    uneLimite();
-                    unBo();
-                }
+            };
+            switch (t % 3) {
+            case 0:
+                blocBo();
+                blocLimite();
+                blocPlancher();
+                break;
+            case 1:
+                blocLimite();
+                blocPlancher();
+                blocBo();
+                break;
+            default:
+                blocPlancher();
+                blocBo();
+                blocLimite();
             }
         }
     }
-    std::printf("%-10s %8s %16s %16s %8s %9s %16s %10s   (médianes, %d tours entrelacés)\n", "période", "lignes",
+    std::printf("%-10s %8s %16s %16s %8s %9s %16s %10s   (médianes ; %d tours, chaque côté par blocs)\n", "période", "lignes",
                 "bo (µs)", "limite (µs)", "ratio", "objectif", "plancher (µs)", "plancher/l", tours);
     for (int i = 0; i < n; ++i) {
         const double b = banc::mediane(tempsBo[i]), l = banc::mediane(tempsLimite[i]),

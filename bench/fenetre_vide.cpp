@@ -1,11 +1,14 @@
 // The reference of the start-up and memory benchmarks: a Qt Quick window from
 // a QML engine, empty (a Rectangle) or, with --lignes, showing five rows like
-// the appointment list's. Writes "image" on its standard output after its
-// first frame.
+// the appointment list's. Writes "image cpu MS" on its standard output after
+// its first frame, MS the processor time used so far (every thread), as the
+// application does.
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 #include <QUrl>
+#include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 int main(int argc, char **argv)
@@ -26,8 +29,12 @@ int main(int argc, char **argv)
             static bool fait = false;
             if (!fait) {
                 fait = true;
-                const ssize_t n = ::write(1, "image\n", 6);
-                (void)n;
+                timespec t{};
+                clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+                char ligne[64];
+                const int n = std::snprintf(ligne, sizeof ligne, "image cpu %.1f\n", t.tv_sec * 1e3 + t.tv_nsec / 1e6);
+                const ssize_t e = ::write(1, ligne, size_t(n));
+                (void)e;
             }
         },
         Qt::DirectConnection);

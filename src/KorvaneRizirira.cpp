@@ -293,8 +293,12 @@ void KorvaneRizirira::ouvrirFichierDonnees()
 {
     const QString fermeture = QStringLiteral("L'application va se fermer ; vos données n'ont pas été modifiées.");
     try {
-        if (!m_options.fichierDb.isEmpty())
+        if (!m_options.fichierDb.isEmpty()) {
+            // A file named that is not there yet is made, as at the first start.
+            if (m_options.installerFichier)
+                dao::Database::installerFichierA(m_options.fichierDb, &m_avisDemarrage);
             dao::Database::setFichier(m_options.fichierDb);
+        }
         else if (m_options.installerFichier)
             dao::Database::setFichier(dao::Database::installerFichierLivre(
                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation), &m_avisDemarrage));

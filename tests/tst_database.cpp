@@ -112,6 +112,29 @@ void TstDatabase::lectureDesTextesDeDate_data()
     QTest::newRow("sans secondes") << "2015-06-17 09:05" << QDate(2015, 6, 17) << QTime(9, 5);
     QTest::newRow("date seule") << "2015-06-17" << QDate(2015, 6, 17) << QTime(0, 0);
     QTest::newRow("séparateur T") << "2015-06-17T09:05:00.000" << QDate(2015, 6, 17) << QTime(9, 5);
+    // Every form that SQLite's date and time functions read.
+    QTest::newRow("six décimales") << "2027-01-05 14:30:00.123456" << QDate(2027, 1, 5) << QTime(14, 30, 0, 123);
+    QTest::newRow("une décimale") << "2027-01-05 14:30:00.5" << QDate(2027, 1, 5) << QTime(14, 30, 0, 500);
+    QTest::newRow("décimales arrondies") << "2027-01-05 14:30:00.12351" << QDate(2027, 1, 5) << QTime(14, 30, 0, 124);
+    QTest::newRow("arrondi au jour suivant") << "2027-01-05 23:59:59.9999" << QDate(2027, 1, 6) << QTime(0, 0);
+    QTest::newRow("T sans décimales") << "2027-01-05T14:30:00" << QDate(2027, 1, 5) << QTime(14, 30);
+    QTest::newRow("T et minutes") << "2027-01-05T14:30" << QDate(2027, 1, 5) << QTime(14, 30);
+    QTest::newRow("blancs et T") << "2027-01-05 T 14:30" << QDate(2027, 1, 5) << QTime(14, 30);
+    const auto instant = [](int h, int mi, int s, int ms, int jour = 5) {
+        return QDateTime(QDate(2027, 1, jour), QTime(h, mi, s, ms), Qt::UTC).toLocalTime();
+    };
+    QTest::newRow("Z") << "2027-01-05 14:30:00Z" << instant(14, 30, 0, 0).date() << instant(14, 30, 0, 0).time();
+    QTest::newRow("z et décimales") << "2027-01-05T14:30:00.25z" << instant(14, 30, 0, 250).date()
+                                    << instant(14, 30, 0, 250).time();
+    QTest::newRow("décalage +01:00") << "2027-01-05 14:30:00+01:00" << instant(13, 30, 0, 0).date()
+                                     << instant(13, 30, 0, 0).time();
+    QTest::newRow("décalage -05:30 après un blanc") << "2027-01-05 22:00 -05:30" << instant(3, 30, 0, 0, 6).date()
+                                                    << instant(3, 30, 0, 0, 6).time();
+    QTest::newRow("Z sans heure") << "2027-01-05Z" << QDate() << QTime();
+    QTest::newRow("point sans décimale") << "2027-01-05 14:30:00." << QDate() << QTime();
+    QTest::newRow("décalage trop grand") << "2027-01-05 14:30+15:00" << QDate() << QTime();
+    QTest::newRow("24 heures") << "2027-01-05 24:00:00" << QDate() << QTime();
+    QTest::newRow("suite inconnue") << "2027-01-05 14:30:00 demain" << QDate() << QTime();
     QTest::newRow("jour inexistant") << "2015-02-30 10:00:00.000" << QDate() << QTime();
     QTest::newRow("pas une date") << "demain matin" << QDate() << QTime();
 }

@@ -12,6 +12,8 @@ private slots:
     void fournisseur_data();
     void fournisseur();
     void ombreInterieure();
+    void ombreCommeLeDessinEntier_data();
+    void ombreCommeLeDessinEntier();
 };
 
 void TestEffetsPrecalcules::image()
@@ -79,6 +81,42 @@ void TestEffetsPrecalcules::ombreInterieure()
     const QRgb p = o.pixel(75, 1);
     QVERIFY(qAbs(qRed(p) - qAlpha(p) * 3 / 4) <= 1);
     QCOMPARE(qRed(p), qBlue(p));
+}
+
+void TestEffetsPrecalcules::ombreCommeLeDessinEntier_data()
+{
+    QTest::addColumn<qreal>("coins");
+    QTest::addColumn<int>("rayon");
+    QTest::addColumn<QPointF>("decalage");
+    QTest::addColumn<QColor>("couleur");
+    // The bevel's two shadows at each density's corner radius, then other corners, blurs and offsets.
+    QTest::newRow("biseau clair, coins 4") << 4.0 << 10 << QPointF(7.0710678, 7.0710678) << QColor::fromRgbF(1, 1, 1, 0.75);
+    QTest::newRow("biseau clair, coins 6") << 6.0 << 10 << QPointF(7.0710678, 7.0710678) << QColor::fromRgbF(1, 1, 1, 0.75);
+    QTest::newRow("biseau sombre, coins 6") << 6.0 << 10 << QPointF(-7.0710678, -7.0710678) << QColor::fromRgbF(0, 0, 0, 0.35);
+    QTest::newRow("biseau sombre, coins 8") << 8.0 << 10 << QPointF(-7.0710678, -7.0710678) << QColor::fromRgbF(0, 0, 0, 0.35);
+    QTest::newRow("angle droit, sans flou") << 0.0 << 0 << QPointF(-3, -3) << QColor(0x59000000u);
+    QTest::newRow("coins 12.5, flou 16") << 12.5 << 16 << QPointF(0, 3) << QColor(0x80336699u);
+    QTest::newRow("décalage mêlé") << 3.0 << 5 << QPointF(10.5, -2.25) << QColor(0xffcc3333u);
+    QTest::newRow("coins plus grands que le bouton") << 40.0 << 10 << QPointF(7, 7) << QColor(0xbfffffffu);
+}
+
+void TestEffetsPrecalcules::ombreCommeLeDessinEntier()
+{
+    QFETCH(qreal, coins);
+    QFETCH(int, rayon);
+    QFETCH(QPointF, decalage);
+    QFETCH(QColor, couleur);
+    // The first screen's buttons at 160, 240 and 320 dpi, sizes around the
+    // ones that need no repeat, one row or one column, and a wide one.
+    const QSize tailles[] = {{146, 72}, {114, 40}, {182, 40}, {97, 48}, {195, 96}, {153, 46}, {1, 1},   {5, 300},
+                             {300, 5},  {51, 51},  {52, 52},  {53, 53}, {54, 60}, {61, 61},  {62, 63}, {800, 120},
+                             {120, 800}};
+    for (const QSize &t : tailles) {
+        const QImage rapide = gui::imageOmbreInterieure(t, coins, rayon, decalage, couleur);
+        const QImage entiere = gui::imageOmbreInterieureEntiere(t, coins, rayon, decalage, couleur);
+        QVERIFY2(!rapide.isNull() && rapide.size() == t, qPrintable(QStringLiteral("%1x%2").arg(t.width()).arg(t.height())));
+        QVERIFY2(rapide == entiere, qPrintable(QStringLiteral("%1x%2").arg(t.width()).arg(t.height())));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestEffetsPrecalcules)

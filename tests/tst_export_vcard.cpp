@@ -1,6 +1,10 @@
 #include "BaseDeTest.h"
 
+#include "bo/CaisseAssMaladie.h"
+#include "bo/Etablissement.h"
 #include "bo/ExporterVCard.h"
+#include "bo/Patient.h"
+#include "platform/LecteurVCard.h"
 #include "dao/DatabaseError.h"
 #include "dao/Etablissement.h"
 #include "dao/Patient.h"
@@ -15,6 +19,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -194,6 +199,8 @@ private slots:
 
     void baseVide();
     void fichierEcritEtRelu();
+    void valeursHostilesRelues();
+    void memeTexteQueLesLecturesDesObjets();
     void dossierImpossible();
     void ecritureQuiEchoue();
     void ecritureTardiveDUnExportPrecedent_data();
@@ -281,10 +288,22 @@ void TstExportVCard::cartes_data()
         << caisse({{"nom", "CPAM de Paris"}, {"ville", "Paris"}, {"telephonePrincipal", "3646"}})
         << lignes({"BEGIN:VCARD", "VERSION:2.1", "N:CPAM de Paris;;;;", "FN:CPAM de Paris", "ORG:CPAM de Paris",
                    "TEL;WORK:3646", "EMAIL;PREF:", "ADR;WORK:;;;Paris;;;", "END:VCARD"});
-    QTest::newRow("point-virgule et virgule gardés")
-        << personne({{"nom", "Dupont;Martin"}, {"prenom", "Anne, Marie"}, {"adresse", "1, rue A\\B"}})
-        << lignes({"BEGIN:VCARD", "VERSION:2.1", "N:Dupont;Martin;Anne, Marie;;;", "FN:Anne, Marie Dupont;Martin",
-                   "EMAIL;PREF:", "ADR;HOME:;;1, rue A\\B;;;;", "END:VCARD"});
+    QTest::newRow("point-virgule et barre oblique échappés dans N et ADR, virgule gardée")
+        << personne({{"nom", "Dupont;Martin"}, {"prenom", "Anne, Marie\\"}, {"adresse", "1, rue A\\B; côté cour"},
+                     {"ville", "Auch"}, {"region", "Occitanie"}, {"cp", "32000"}})
+        << lignes({"BEGIN:VCARD", "VERSION:2.1", "N:Dupont\\;Martin;Anne, Marie\\\\;;;",
+                   "FN:Anne, Marie\\ Dupont;Martin", "EMAIL;PREF:",
+                   "ADR;HOME:;;1, rue A\\\\B\\; côté cour;Auch;Occitanie;32000;", "END:VCARD"});
+    QTest::newRow("organisation: point-virgule échappé dans N et ADR seulement")
+        << etablissement({{"nom", "A;B"}, {"ville", "X;Y"}})
+        << lignes({"BEGIN:VCARD", "VERSION:2.1", "N:A\\;B;;;;", "FN:A;B", "ORG:A;B", "TEL;WORK:", "EMAIL;PREF:",
+                   "ADR;WORK:;;;X\\;Y;;;", "END:VCARD"});
+    QTest::newRow("caractères de contrôle: chaque suite devient un blanc, la tabulation reste")
+        << personne({{"nom", QStringLiteral("Nu%1%2l").arg(QChar(0), QChar(0x1B))}, {"prenom", "A\tB"},
+                     {"email", QStringLiteral("n@ex%1ample.fr").arg(QChar(0))},
+                     {"telephoneFixe", QStringLiteral("05%1%2 06").arg(QChar(0x7F), QChar(0x85))}})
+        << lignes({"BEGIN:VCARD", "VERSION:2.1", "N:Nu l;A\tB;;;", "FN:A\tB Nu l", "TEL;HOME:05  06",
+                   "EMAIL;PREF:n@ex ample.fr", "END:VCARD"});
     QTest::newRow("adresse de blancs")
         << personne({{"nom", "Vide"}, {"prenom", "Anne"}, {"adresse", " "}})
         << lignes({"BEGIN:VCARD", "VERSION:2.1", "N:Vide;Anne;;;", "FN:Anne Vide", "EMAIL;PREF:", "ADR;HOME:;; ;;;;",
@@ -464,6 +483,102 @@ void TstExportVCard::fichierEcritEtRelu()
     QCOMPARE(lus, attendus);
 }
 
+void TstExportVCard::valeursHostilesRelues()
+{
+    m_base->executer(QStringLiteral(
+        "INSERT INTO PATIENTS (prenom, nom, adresse, cp, ville, region, telephoneFixe, email) VALUES "
+        "('Anne', 'Fin\\', '3 place de l''Église; côté cour', '32000', 'Auch', 'Occitanie', '05' || char(0) || '06', "
+        "'n@ex' || char(0) || char(1) || 'ample.fr'),"
+        "('Paul', 'Roux', '5, avenue Foch, app. 3', '75016', 'Paris', NULL, NULL, NULL);"
+        "INSERT INTO ETABLISSEMENTS (nom, ville) VALUES ('Soins; à domicile', 'Pau');"));
+    ExporterVCard e;
+    QVERIFY(!e.vCard_ExporterContacts_VCF(QStringLiteral("tous")));
+    QTRY_VERIFY(e.flagFileVCFCreated);
+    attendreFin(e);
+    QFile f(e.nativePathFichier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray octets = f.readAll();
+    QVERIFY(!octets.contains('\0'));
+
+    const QString py = python();
+    QVERIFY2(!py.isEmpty(), "python3 with vobject is needed (python3-vobject)");
+    QProcess lecteur;
+    lecteur.start(py, {QStringLiteral("-c"), QString::fromUtf8(LECTEUR), e.nativePathFichier});
+    QVERIFY(lecteur.waitForFinished(60000));
+    QVERIFY2(lecteur.exitCode() == 0, lecteur.readAllStandardError().constData());
+    const QJsonArray cartes = QJsonDocument::fromJson(lecteur.readAllStandardOutput()).array();
+    QCOMPARE(cartes.size(), 3);
+    auto composantes = [](const QJsonObject &c, const char *p) {
+        QStringList r;
+        for (const QJsonValue &x : c.value(QString::fromLatin1(p)).toArray().at(0).toArray().at(1).toArray())
+            r << x.toString();
+        return r;
+    };
+    auto texte = [](const QJsonObject &c, const char *p) {
+        return c.value(QString::fromLatin1(p)).toArray().at(0).toArray().at(1).toString();
+    };
+    // The organisation first, then the persons by first name.
+    const QJsonObject soins = cartes.at(0).toObject(), anne = cartes.at(1).toObject(), paul = cartes.at(2).toObject();
+    QCOMPARE(composantes(soins, "N"), QStringList({QStringLiteral("Soins; à domicile"), "", "", "", ""}));
+    QCOMPARE(composantes(soins, "ADR"), QStringList({"", "", "", "Pau", "", "", ""}));
+    QCOMPARE(composantes(anne, "N"), QStringList({"Fin\\", "Anne", "", "", ""}));
+    QCOMPARE(composantes(anne, "ADR"), QStringList({"", "", QStringLiteral("3 place de l'Église; côté cour"), "Auch",
+                                                    "Occitanie", "32000", ""}));
+    QCOMPARE(texte(anne, "EMAIL"), QStringLiteral("n@ex ample.fr"));
+    QCOMPARE(texte(anne, "TEL"), QStringLiteral("05 06"));
+    QCOMPARE(composantes(paul, "ADR"),
+             QStringList({"", "", QStringLiteral("5, avenue Foch, app. 3"), "Paris", "", "75016", ""}));
+
+    // The application's own import reads the same.
+    const platform::vcard::Lecture relue = platform::vcard::lire(octets);
+    QCOMPARE(relue.cartes.size(), 3);
+    QCOMPARE(relue.ignorees, 0);
+    const platform::vcard::Carte &a = relue.cartes.at(1);
+    QCOMPARE(a.nom.mid(0, 2), QStringList({"Fin\\", "Anne"}));
+    QCOMPARE(a.adresses.size(), 1);
+    QCOMPARE(a.adresses[0].rue, std::optional<QString>(QStringLiteral("3 place de l'Église; côté cour")));
+    QCOMPARE(a.adresses[0].ville, std::optional<QString>(QStringLiteral("Auch")));
+    QCOMPARE(a.adresses[0].codePostal, std::optional<QString>(QStringLiteral("32000")));
+    QCOMPARE(a.emails, QStringList{QStringLiteral("n@ex ample.fr")});
+    QCOMPARE(relue.cartes.at(2).adresses.value(0).rue, std::optional<QString>(QStringLiteral("5, avenue Foch, app. 3")));
+}
+
+void TstExportVCard::memeTexteQueLesLecturesDesObjets()
+{
+    // First names equal but for case and accents, surnames NULL, empty or equal, organisations.
+    m_base->executer(QStringLiteral(
+        "INSERT INTO PATIENTS (prenom, nom, adresse, cp, ville, region, telephoneFixe, telephoneMobile, email) VALUES "
+        "('élodie', 'Blanc', '1; rue', NULL, 'Albi', NULL, NULL, '06', NULL),"
+        "('Élodie', NULL, NULL, '81000', NULL, 'Tarn', '05', NULL, 'e@x.fr'),"
+        "('Elodie', '', 'a\\b', NULL, NULL, NULL, '', '', ''),"
+        "('Élodie', 'Blanc', NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "(NULL, 'Zèbre', NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "('', 'Arbre', NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "('Zoé', 'blanc', 'x' || char(10) || char(0) || 'y', NULL, NULL, NULL, NULL, NULL, NULL),"
+        "('andré', 'Roux', NULL, NULL, NULL, NULL, NULL, NULL, NULL),"
+        "('André', 'roux', NULL, NULL, NULL, NULL, NULL, NULL, NULL);"
+        "INSERT INTO ETABLISSEMENTS (nom, adresse, ville) VALUES ('B', '2 rue', 'Pau'), ('A', NULL, NULL), "
+        "(NULL, NULL, NULL);"
+        "INSERT INTO CaissesAssMaladie (nom, adresse) VALUES ('CPAM', '1 rue'), ('CPAM', NULL);"));
+    QList<dao::Ligne> contacts;
+    for (const auto &p : bo::Patient().getPatients(QStringLiteral("nom,prenom")))
+        contacts.append(ExporterVCard::fiche(*p));
+    for (const auto &e : bo::Etablissement().getEtablissements(QStringLiteral("nom,adresse")))
+        contacts.append(ExporterVCard::fiche(*e));
+    contacts.append(bo::CaisseAssMaladie().getCaisseAssMaladie(QStringLiteral("nom,adresse")));
+    ExporterVCard::trierParPrenom(contacts);
+    const QByteArray attendu = ExporterVCard::parse_VCard(contacts).toUtf8();
+
+    ExporterVCard e;
+    QVERIFY(!e.vCard_ExporterContacts_VCF(QStringLiteral("tous")));
+    QTRY_VERIFY(e.flagFileVCFCreated);
+    attendreFin(e);
+    QFile f(e.nativePathFichier);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), attendu);
+    QCOMPARE(attendu.count("BEGIN:VCARD"), 14);
+}
+
 void TstExportVCard::dossierImpossible()
 {
     m_base->executer(QStringLiteral("INSERT INTO PATIENTS (prenom, nom) VALUES ('Anne', 'Roy');"));
@@ -518,6 +633,8 @@ void TstExportVCard::ecritureTardiveDUnExportPrecedent()
     QFETCH(bool, premiereReussit);
     m_base->executer(QStringLiteral("INSERT INTO PATIENTS (prenom, nom) VALUES ('Anne', 'Roy');"));
     auto feu = std::make_shared<QSemaphore>();
+    // A failing check lets the held write go on, so that the test ends at once.
+    auto liberer = qScopeGuard([feu] { feu->release(); });
     ExporterVCard::ecrireOctets = [feu, premiereReussit](QIODevice &f, const QByteArray &o) {
         feu->acquire();
         return premiereReussit && f.write(o) == o.size();
@@ -533,6 +650,7 @@ void TstExportVCard::ecritureTardiveDUnExportPrecedent()
     QTRY_VERIFY(e.flagFileVCFCreated);
     QCOMPARE(e.ecrituresEnCours(), 1);
 
+    liberer.dismiss();
     feu->release();
     attendreFin(e);
     QVERIFY(e.flagFileVCFCreated);

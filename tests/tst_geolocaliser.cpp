@@ -196,6 +196,9 @@ private slots:
     void carteTelephone();
     void carteTablette();
     void pageQuiVeutSortir();
+    void pageInjoignable_data();
+    void pageInjoignable();
+    void consoleMuette();
     void cleanup() { views::GeolocaliserView::remplacerUrlAffichageCarte(QString()); }
 };
 
@@ -307,7 +310,11 @@ void TstGeolocaliser::navigationsPermises_data()
     QTest::addColumn<QString>("cible");
     QTest::addColumn<bool>("permise");
     QTest::newRow("same page") << "http://cartes.exemple/korvane/geocoder-afficher.php?x=1" << true;
-    QTest::newRow("same host, other path and port") << "https://cartes.exemple:8443/autre" << true;
+    QTest::newRow("same origin, other path") << "http://cartes.exemple/autre?x=1" << true;
+    QTest::newRow("same origin, default port written") << "http://cartes.exemple:80/autre" << true;
+    QTest::newRow("same host, other port") << "http://cartes.exemple:8080/autre" << false;
+    QTest::newRow("same host, other scheme") << "https://cartes.exemple/autre" << false;
+    QTest::newRow("same host, other scheme and port") << "https://cartes.exemple:8443/autre" << false;
     QTest::newRow("other host") << "http://ailleurs.exemple/korvane/geocoder-afficher.php" << false;
     QTest::newRow("sub-domain") << "http://x.cartes.exemple/" << false;
     QTest::newRow("host as user name") << "http://cartes.exemple@ailleurs.exemple/" << false;
@@ -394,10 +401,14 @@ void TstGeolocaliser::porteurFerme()
     gui::AfficherSimpleStageWebView *porteur = geo->mySSWV;
     QPointer<QQuickItem> vue = porteur->webView();
     QVERIFY(vue);
+    const QPointer<QObject> profil = vue->property("profile").value<QObject *>();
+    QVERIFY(profil);
     porteur->close();
     QVERIFY(!porteur->webView());
     QVERIFY(porteur->rectangle().isEmpty());
+    // The view goes, and its profile with it.
     QTRY_VERIFY(!vue);
+    QVERIFY(!profil);
     // Closed for good: a second close, a resize, a new init and the
     // deactivation change nothing.
     porteur->close();
@@ -464,7 +475,8 @@ void TstGeolocaliser::carteTelephone()
 
     QPointer<QQuickItem> vue = webViewDe(nav);
     QVERIFY(vue);
-    QCOMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 476, 724));
+    // Between the action bar and the advert strip.
+    QCOMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 476, 800 - 69 - 76));
     QObject *profil = vue->property("profile").value<QObject *>();
     QVERIFY(profil);
     QVERIFY(profil->property("offTheRecord").toBool());
@@ -486,11 +498,11 @@ void TstGeolocaliser::carteTelephone()
         t.fenetre()->grabWindow().save(dossier + "/geolocaliser-telephone.png");
     }
 
-    // A rotation: the new width less 4 and the full new height.
+    // A rotation: the new width less 4, still between the bar and the strip.
     t.fenetre()->resize(800, 480);
-    QTRY_COMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 796, 480));
+    QTRY_COMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 796, 480 - 69 - 76));
     t.fenetre()->resize(480, 800);
-    QTRY_COMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 476, 800));
+    QTRY_COMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 476, 800 - 69 - 76));
 
     // Another screen pushed over the map closes the web view at once.
     QPointer<gui::AfficherSimpleStageWebView> porteur = geo->mySSWV.data();
@@ -527,7 +539,11 @@ void TstGeolocaliser::carteTablette()
     QVERIFY(geo);
     QCOMPARE(geo->title(), QStringLiteral("Géolocalisation de CPAM"));
     QVERIFY(webViewDe(nav));
-    QCOMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 1276, 724));
+    QCOMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 1276, 800 - 69 - 76));
+    t.fenetre()->resize(1000, 700);
+    QTRY_COMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 996, 700 - 69 - 76));
+    t.fenetre()->resize(1280, 800);
+    QTRY_COMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 1276, 800 - 69 - 76));
     QTRY_COMPARE_WITH_TIMEOUT(serveur.ciblesCarte().size(), 1, 20000);
     QCOMPARE(serveur.ciblesCarte().first(),
              CHEMIN_CARTE + "?adresseCompl=%2C%20Paris%20%2CIDF&viewPortW=1280&viewPortH=724");
@@ -599,6 +615,68 @@ void TstGeolocaliser::pageQuiVeutSortir()
                              10000);
     for (const QString &u : espion.urls)
         QVERIFY2(!u.contains(QLatin1String("127.0.0.2")), qPrintable(u));
+}
+
+void TstGeolocaliser::pageInjoignable_data()
+{
+    donneesTelephoneTablette();
+}
+
+// A map page that cannot be reached: our French message, not the engine's
+// page; the web view keeps its place.
+void TstGeolocaliser::pageInjoignable()
+{
+    QFETCH(bool, tablette);
+    quint16 port = 0;
+    {
+        QTcpServer ferme;
+        QVERIFY(ferme.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        port = ferme.serverPort();
+    }
+    views::GeolocaliserView::remplacerUrlAffichageCarte(QStringLiteral("http://127.0.0.1:%1").arg(port) + CHEMIN_CARTE);
+    ApplicationDeTest t(tablette ? QSize(1280, 800) : QSize(480, 800), 240);
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(tablette ? views_tablettes::GeolocaliserView::classeVue() : views::GeolocaliserView::classeVue(),
+                  contact(PatientG, {{"prenom", "A"}, {"nom", "B"}, {"ville", "Lyon"}}));
+    QQuickItem *vue = webViewDe(nav);
+    QVERIFY(vue);
+    QVERIFY(!vue->property("settings").value<QObject *>()->property("errorPageEnabled").toBool());
+    QQuickItem *message = vue->findChild<QQuickItem *>(QStringLiteral("messageCarte"));
+    QVERIFY(message);
+    QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 20000);
+    QQuickItem *texte = vue->findChild<QQuickItem *>(QStringLiteral("texteMessageCarte"));
+    QCOMPARE(texte->property("text").toString(),
+             QStringLiteral("La carte n'a pas pu être chargée : le serveur de cartes est injoignable. Vérifiez la "
+                            "connexion à Internet."));
+    QCOMPARE(message->mapRectToScene(message->boundingRect()).toRect(),
+             static_cast<views::GeolocaliserView *>(nav->activeView())->mySSWV->rectangle());
+}
+
+// The page's console messages, which may hold the address, are never printed.
+void TstGeolocaliser::consoleMuette()
+{
+    ServeurCarte serveur;
+    serveur.page = "<html><body><script>console.error('adresse ' + location.search);"
+                   "console.warn('adresse ' + location.search); console.log('adresse ' + location.search);"
+                   "document.title = 'fini';</script></body></html>";
+    views::GeolocaliserView::remplacerUrlAffichageCarte(serveur.base() + CHEMIN_CARTE);
+    static QStringList messages;
+    messages.clear();
+    const QtMessageHandler avant = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &m) { messages << m; });
+    {
+        ApplicationDeTest t(QSize(480, 800), 240);
+        gui::ViewNavigator *nav = t.app().navigator();
+        nav->pushView(views::GeolocaliserView::classeVue(),
+                      contact(PatientG, {{"nom", "Martin"}, {"adresse", "3 rue Haute"}, {"ville", "Lyon"}}));
+        QQuickItem *vue = webViewDe(nav);
+        QVERIFY(vue);
+        QTRY_COMPARE_WITH_TIMEOUT(vue->property("title").toString(), QStringLiteral("fini"), 20000);
+        QTest::qWait(200);
+    }
+    qInstallMessageHandler(avant);
+    for (const QString &m : std::as_const(messages))
+        QVERIFY2(!m.contains(QLatin1String("adresse")) && !m.contains(QLatin1String("Haute")), qPrintable(m));
 }
 
 QTEST_MAIN(TstGeolocaliser)

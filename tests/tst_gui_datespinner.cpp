@@ -261,6 +261,63 @@ private slots:
         QCOMPARE(montrees(*s), lecture(apres.date(), apres.time()));
     }
 
+    // While the finger is still down, each row it travels has already turned
+    // the spinner and its wheel, both ways; the lift adds nothing.
+    void doigtPose_data()
+    {
+        QTest::addColumn<QDateTime>("avant");
+        QTest::addColumn<QString>("roue");
+        // Where the finger goes, in rows up from where it was laid.
+        QTest::addColumn<QList<int>>("positions");
+        QTest::addColumn<QList<QDateTime>>("attendus");
+        const QDateTime juin = dt(2015, 6, 10, 15, 8);
+        QTest::newRow("hours up, then back one row")
+            << juin << "roueHeure" << QList<int>{1, 2, 3, 2}
+            << QList<QDateTime>{dt(2015, 6, 10, 16, 8), dt(2015, 6, 10, 17, 8), dt(2015, 6, 10, 18, 8),
+                                dt(2015, 6, 10, 17, 8)};
+        QTest::newRow("minutes down past the hour")
+            << dt(2015, 6, 10, 15, 1) << "roueMinute" << QList<int>{-1, -2, -1}
+            << QList<QDateTime>{dt(2015, 6, 10, 15, 0), dt(2015, 6, 10, 15, 59), dt(2015, 6, 10, 15, 0)};
+        QTest::newRow("days, back where it started")
+            << juin << "roueJour" << QList<int>{1, 2, 0}
+            << QList<QDateTime>{dt(2015, 6, 11, 15, 8), dt(2015, 6, 12, 15, 8), juin};
+    }
+
+    void doigtPose()
+    {
+        QFETCH(QDateTime, avant);
+        QFETCH(QString, roue);
+        QFETCH(QList<int>, positions);
+        QFETCH(QList<QDateTime>, attendus);
+        auto s = scene(QStringLiteral("dateAndTime"));
+        QVERIFY(s);
+        s->ds->setSelectedDate(avant);
+        QQuickItem *r = s->roue(roue);
+        QVERIFY(r);
+        const auto point = [r](qreal lignes) {
+            return r->mapToScene(QPointF(r->width() / 2, r->height() / 2 - lignes * r->height() / 5)).toPoint();
+        };
+        QSignalSpy changes(s->ds, &DateSpinner::change);
+        QTest::mousePress(&s->window, Qt::LeftButton, Qt::NoModifier, point(0));
+        qreal ici = 0;
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            const int la = positions.at(i);
+            for (int pas = 1; pas <= 5; ++pas)
+                QTest::mouseMove(&s->window, point(ici + (la - ici) * pas / 5.0), 16);
+            ici = la;
+            const QDateTime &attendu = attendus.at(i);
+            const QByteArray ligne = QByteArray::number(la) + " rows";
+            QVERIFY2(s->ds->date() == attendu.date() && s->ds->heure() == attendu.time(),
+                     ligne + ": " + QDateTime(s->ds->date(), s->ds->heure()).toString().toUtf8());
+            QCOMPARE(montrees(*s), lecture(attendu.date(), attendu.time()));
+        }
+        QVERIFY(!changes.isEmpty());
+        QTest::mouseRelease(&s->window, Qt::LeftButton, Qt::NoModifier, point(ici), 16);
+        QCOMPARE(s->ds->date(), attendus.last().date());
+        QCOMPARE(s->ds->heure(), attendus.last().time());
+        QCOMPARE(montrees(*s), lecture(attendus.last().date(), attendus.last().time()));
+    }
+
     // Given less room than its wheels ask for, the spinner narrows them to fit,
     // and a finger still turns them.
     void placeReduite()

@@ -3,6 +3,7 @@
 #include "ApplicationDeTest.h"
 #include "BaseDeTest.h"
 #include "Doigt.h"
+#include "JournalSql.h"
 #include "bo/ContactsDuRepertoire.h"
 #include "dao/DatabaseError.h"
 #include "gui/Horloge.h"
@@ -117,6 +118,8 @@ private slots:
     void texteResultat_data();
     void texteResultat();
     void copieEtDoublons();
+    void carteSansUidReconnueApresAjoutEtRenommage();
+    void copieParEtapes();
     void erreurAuSecondInsert();
 
     // Rows.
@@ -134,6 +137,8 @@ private slots:
     void cochesEtChoixDEmail();
     void erreurDeCopieDite_data();
     void erreurDeCopieDite();
+    void copieSousIndicateur_data();
+    void copieSousIndicateur();
     void captures_data();
     void captures();
 
@@ -364,6 +369,59 @@ void TstImport::copieEtDoublons()
                             "l'application (non copiés) : Hélène Lévêque ; Nom indéfini !"));
 }
 
+void TstImport::carteSansUidReconnueApresAjoutEtRenommage()
+{
+    BaseDeTest base;
+    // A phone's 2.1 export: no UID.
+    const QByteArray anne = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Durand;Anne;;;\r\nFN:Anne Durand\r\n"
+                            "TEL;CELL:06 11 22 33 44\r\nEND:VCARD\r\n";
+    const QByteArray paul = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Roux;Paul;;;\r\nFN:Paul Roux\r\nEND:VCARD\r\n";
+    QTemporaryDir d;
+    ecrire(d.filePath(QStringLiteral("contacts.vcf")), anne);
+    platform::RepertoireContacts r(d.path());
+    auto tout = [](ContactsDuRepertoire &m) {
+        bo::ContactsSelectionnes s;
+        for (const auto &c : m.getContactsDetails())
+            s << ContactSelectionne::depuis(*c, QString());
+        return s;
+    };
+    ContactsDuRepertoire m1 = moteur(r);
+    QCOMPARE(m1.copierSelectionContacts(tout(m1)), QStringLiteral("1 contact a été copié dans l'application.\n"));
+
+    // A contact added in front, the file renamed.
+    QVERIFY(QFile::remove(d.filePath(QStringLiteral("contacts.vcf"))));
+    ecrire(d.filePath(QStringLiteral("Contacts (2).vcf")), paul + anne);
+    ContactsDuRepertoire m2 = moteur(r);
+    QCOMPARE(m2.copierSelectionContacts(tout(m2)),
+             QStringLiteral("1 contact a été copié dans l'application.\n1 contact existe déjà dans l'application (non "
+                            "copié) : Anne Durand"));
+    QCOMPARE(base.valeur("SELECT group_concat(prenom, ',') FROM (SELECT prenom FROM PATIENTS ORDER BY prenom)"),
+             QStringLiteral("Anne,Paul"));
+}
+
+void TstImport::copieParEtapes()
+{
+    BaseDeTest base;
+    base.executer(QStringLiteral("INSERT INTO PATIENTS (prenom, nom, recordId) VALUES ('Deja', 'La', 2)"));
+    ContactsDuRepertoire m(nullptr);
+    const bo::ContactsSelectionnes s{choix("Un A", 1), choix("Deux B", 2), choix("Trois C", 3)};
+    JournalSql journal;
+    m.commencerCopie(s);
+    // The check reads the patients once for the whole selection.
+    QCOMPARE(journal.requetes().count(ContactsDuRepertoire::SELECTION_PATIENTS), 1);
+    QCOMPARE(base.valeur("SELECT count(*) FROM PATIENTS"), QStringLiteral("1"));
+    // One insert per step.
+    QVERIFY(m.copierSuivant());
+    QCOMPARE(base.valeur("SELECT count(*) FROM PATIENTS"), QStringLiteral("2"));
+    QVERIFY(!m.copierSuivant());
+    QVERIFY(m.copieTerminee());
+    QCOMPARE(base.valeur("SELECT group_concat(recordId) FROM (SELECT recordId FROM PATIENTS ORDER BY recordId)"),
+             QStringLiteral("1,2,3"));
+    QCOMPARE(m.resultatCopie(), QStringLiteral("2 contacts ont été copiés dans l'application.\n1 contact existe déjà "
+                                               "dans l'application (non copié) : Deux B"));
+    QCOMPARE(journal.requetes().count(ContactsDuRepertoire::SELECTION_PATIENTS), 1);
+}
+
 void TstImport::erreurAuSecondInsert()
 {
     BaseDeTest base;
@@ -450,6 +508,8 @@ void TstImport::ouvrirSelection(ApplicationDeTest &a, Appareil &ap)
     QVERIFY(liste);
     a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
     QVERIFY(a.controle(QStringLiteral("hgSpinnerBitmap")));
+    auto *lancement = qobject_cast<views::Contacts::PatientsView *>(liste)->lancementImport;
+    QTRY_VERIFY(!lancement->lectureEnCours());
     // The read is done; the selection screen comes at the first tick.
     ap.horloge.avancer(999);
     QCOMPARE(a.app().navigator()->activeView(), liste);
@@ -527,6 +587,8 @@ void TstImport::routeImport()
     // A second tap while the read waits for its poll is ignored.
     a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
     QCOMPARE(liste->item()->findChildren<QQuickItem *>(QStringLiteral("hgSpinnerBitmap")).size(), 1);
+    // The book is read on a worker while the window draws.
+    QTRY_VERIFY(!liste->lancementImport->lectureEnCours());
     QCOMPARE(a.app().intAcContactsTaille, 6);
     QCOMPARE(noms(a.app().acContacts),
              QStringList({QStringLiteral("André François"), "Bernard", QStringLiteral("Hélène Lévêque"),
@@ -735,6 +797,55 @@ void TstImport::erreurDeCopieDite()
     QCOMPARE(a.app().navigator()->length(), 3);
     QCOMPARE(a.app().acContactsSelectionnes->size(), 2);
     QCOMPARE(a.base().valeur("SELECT group_concat(prenom) FROM PATIENTS"), QStringLiteral("Bernard"));
+}
+
+void TstImport::copieSousIndicateur_data()
+{
+    donneesDesEnsembles();
+}
+
+void TstImport::copieSousIndicateur()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, dpi);
+    Appareil ap(dossierFixture());
+    ApplicationDeTest a(ecran, dpi);
+    ouvrirSelection(a, ap);
+    auto *selection = qobject_cast<views::Contacts::ContactsDuRepertoireView *>(a.app().navigator()->activeView());
+    // The card of the fixture that was begun and never ended is told.
+    QCOMPARE(a.controle(QStringLiteral("avisCartesIgnorees"))->property("text").toString(),
+             QStringLiteral("1 carte du répertoire n'a pas pu être lue : elle n'est pas proposée."));
+    QVERIFY(a.controle(QStringLiteral("avisCartesIgnorees"))->isVisible());
+    QCOMPARE(views::Contacts::ContactsDuRepertoireView::avisCartesIgnorees(3),
+             QStringLiteral("3 cartes du répertoire n'ont pas pu être lues : elles ne sont pas proposées."));
+    a.taper(dans(ligne(a, QStringLiteral("Bernard")), QStringLiteral("chkElementListContact")));
+    a.taper(dans(ligne(a, QStringLiteral("André François")), QStringLiteral("chkElementListContact")));
+    QCOMPARE(a.app().acContactsSelectionnes->size(), 2);
+
+    // The copy runs between frames, under the busy indicator; the back key waits for it.
+    selection->onClickBtnValiderCopier();
+    QVERIFY(selection->copieEnCours());
+    QVERIFY(a.controle(QStringLiteral("hgSpinnerBitmap")));
+    QCOMPARE(a.base().valeur("SELECT count(*) FROM PATIENTS"), QStringLiteral("0"));
+    QVERIFY(a.toucheRetour());
+    QCOMPARE(a.app().navigator()->length(), 3);
+    platform::Alerte *resultat = seuleAlerte();
+    QCOMPARE(resultat->message(), QStringLiteral("2 contacts ont été copiés dans l'application.\n"));
+    QVERIFY(!a.controle(QStringLiteral("hgSpinnerBitmap")));
+    fermer(a, resultat);
+    QTRY_COMPARE(a.app().navigator()->length(), 2);
+
+    // Leaving the screen during a copy (the view menu) copies the chosen contacts all the same.
+    ouvrirSelection(a, ap);
+    selection = qobject_cast<views::Contacts::ContactsDuRepertoireView *>(a.app().navigator()->activeView());
+    for (const auto &c : a.app().acContacts)
+        if (c->name == QStringLiteral("Hélène Lévêque") || c->name == QStringLiteral("Jean-Marc Dupont-Moretti"))
+            selection->choisir(ContactSelectionne::depuis(*c, QString()));
+    QCOMPARE(a.app().acContactsSelectionnes->size(), 2);
+    selection->onClickBtnValiderCopier();
+    a.app().navigator()->pushView(*a.app().myContactsView);
+    QCOMPARE(a.base().valeur("SELECT count(*) FROM PATIENTS"), QStringLiteral("4"));
+    QVERIFY(Doigt::alertes().isEmpty());
 }
 
 void TstImport::captures_data()

@@ -3,8 +3,14 @@
 // stored value.
 #include "BaseDeTest.h"
 
+#include "bo/ConfigurationAppli.h"
+#include "bo/Etablissement.h"
 #include "bo/Lecture.h"
+#include "bo/Patient.h"
+#include "dao/ConfigurationAppli.h"
 #include "dao/Database.h"
+#include "dao/Etablissement.h"
+#include "dao/Patient.h"
 #include "dao/Valeurs.h"
 
 #include <QTest>
@@ -19,7 +25,57 @@ private slots:
     void erreurDansLaLecture();
     void textesDesDates_data();
     void textesDesDates();
+    void recordsDesContacts_data();
+    void recordsDesContacts();
 };
+
+namespace {
+
+const char *const valeursHostiles[] = {"NULL", "0", "1", "42", "-7", "2.5", "0.0", "'abc'", "''", "'false'", "'0'",
+                                       "' 1 '", "'2015-02-07 09:05:00.000'", "'2015-02-07 09:05:00.5'", "'2015-02-07'",
+                                       "'2015-02-07 09:05'", "'  2015-02-07 09:05:00 '", "'2015-02-30 09:05:00.000'",
+                                       "'2014-10-19 00:30:00.000'", "'pas une date'", "'Hélène'", "x'00ff'",
+                                       "'2027-01-05T14:30:00'", "'2027-01-05 14:30:00Z'", "'2027-01-05 14:30+01:00'"};
+
+// Same value: same type, same null-ness, same contents.
+void comparer(const QObject &record, const char *champ, const QVariant &attendu)
+{
+    const QVariant lu = record.property(champ);
+    QVERIFY2(lu.isValid() == attendu.isValid() && lu.isNull() == attendu.isNull(), champ);
+    if (!attendu.isValid())
+        return;
+    QVERIFY2(lu.metaType() == attendu.metaType(), champ);
+    QVERIFY2(lu == attendu, qPrintable(QStringLiteral("%1: %2 au lieu de %3")
+                                            .arg(QLatin1String(champ), lu.toString(), attendu.toString())));
+}
+
+// What the rows read into maps gave once converted, field by field.
+void commeLesLignes(const QObject &record, const dao::Ligne &ligne, const QStringList &nombres,
+                    const QStringList &textesOuVides, const QStringList &dates)
+{
+    for (auto it = ligne.cbegin(); it != ligne.cend(); ++it) {
+        const QByteArray champ = it.key().toLatin1();
+        const QVariant &v = it.value();
+        if (dates.contains(it.key())) {
+            const bo::lecture::TextesDate t = bo::lecture::textesDate(v);
+            comparer(record, champ + "Jour", t.jour);
+            comparer(record, champ + "Mois", t.mois);
+            comparer(record, champ + "Annee", t.annee);
+        } else if (champ == "sexe") {
+            comparer(record, champ, dao::valeurs::booleen(v));
+        } else if (champ == "evaluationPerso") {
+            comparer(record, champ, dao::valeurs::entierOuZero(v));
+        } else if (nombres.contains(it.key())) {
+            comparer(record, champ, bo::lecture::nombreOuRien(v));
+        } else if (textesOuVides.contains(it.key())) {
+            comparer(record, champ, bo::lecture::texteOuVide(v));
+        } else {
+            comparer(record, champ, bo::lecture::texte(v));
+        }
+    }
+}
+
+} // namespace
 
 void TestLecteur::lecturesTypees_data()
 {
@@ -27,7 +83,9 @@ void TestLecteur::lecturesTypees_data()
     for (const char *v : {"NULL", "0", "1", "42", "-7", "2.5", "0.0", "'abc'", "''", "'false'", "'0'", "' 1 '",
                           "'2015-02-07 09:05:00.000'", "'2015-02-07 09:05:00.5'", "'2015-02-07'", "'2015-02-07 09:05'",
                           "'  2015-02-07 09:05:00 '", "'2015-02-30 09:05:00.000'", "'2014-10-19 00:30:00.000'",
-                          "'pas une date'", "'Hélène'", "x'00ff'"})
+                          "'pas une date'", "'Hélène'", "x'00ff'", "'2027-01-05T14:30:00'",
+                          "'2027-01-05 14:30:00.123456'", "'2027-01-05 14:30:00Z'", "'2027-01-05 14:30+01:00'",
+                          "'2027-01-05 23:59:59.9999'", "'2027-01-05 14:30:00.'", "'2027-01-05 24:00'"})
         QTest::newRow(v) << QString::fromLatin1(v);
 }
 
@@ -126,6 +184,101 @@ void TestLecteur::textesDesDates()
     QCOMPARE(bo::lecture::deuxChiffres(0), QStringLiteral("00"));
     QCOMPARE(bo::lecture::deuxChiffres(99), QStringLiteral("99"));
     QCOMPARE(bo::lecture::deuxChiffres(100), QStringLiteral("100"));
+}
+
+void TestLecteur::recordsDesContacts_data()
+{
+    QTest::addColumn<QString>("valeur");
+    for (const char *v : valeursHostiles)
+        QTest::newRow(v) << QString::fromLatin1(v);
+}
+
+// The patients, establishments and configuration read straight from the
+// statement are what their rows read into maps gave, whatever is stored.
+void TestLecteur::recordsDesContacts()
+{
+    QFETCH(QString, valeur);
+    BaseDeTest base;
+    const auto tout = [&](const char *table, const char *colonnes, int n) {
+        QStringList v;
+        for (int i = 0; i < n; ++i)
+            v << valeur;
+        base.executer(QStringLiteral("INSERT INTO %1 (id, %2) VALUES (7, %3)")
+                          .arg(QLatin1String(table), QLatin1String(colonnes), v.join(QLatin1Char(','))));
+    };
+    tout("PATIENTS",
+         "sexe, prenom, nom, dateNaissance, adresse, cp, ville, region, idPays, latLng, telephoneFixe, "
+         "telephoneMobile, email, symptomes, antecedents, hospitalisations, traitement, allergies, regime, note, "
+         "date1ereVisite, idCaisseAssMaladie, recordId",
+         23);
+    tout("ETABLISSEMENTS",
+         "nom, adresse, cp, ville, region, idPays, latLng, telephonePrincipal, telephoneSecondaire, fax, email, "
+         "siteInternet, evaluationPerso, note, idTypeEtablissement, recordId",
+         16);
+    // The type's name is joined when the stored link is 42.
+    base.executer(QStringLiteral("INSERT INTO TYPESDEETABLISSEMENTS (id, structure) VALUES (42, 'Clinique')"));
+    base.executer(QStringLiteral("UPDATE CONFIGURATIONAPPLI SET typeActifMontantHonoraires = %1, RDVRegrouperPar = %1, "
+                                 "RDVJourSelection = %1, RDVTriSens = %1, RDVFirstDayOfWeek = %1")
+                      .arg(valeur));
+
+    const auto lignes = [](const QString &sql) {
+        return dao::Database::Instance()->selectionDbMultiItems(sql).data.value_or(QList<dao::Ligne>());
+    };
+    const QStringList nombres{QStringLiteral("id"), QStringLiteral("idPays"), QStringLiteral("idCaisseAssMaladie"),
+                              QStringLiteral("recordId"), QStringLiteral("idTypeEtablissement")};
+
+    const auto patients = bo::Patient().getPatients(QStringLiteral("nom"));
+    const QList<dao::Ligne> lp = lignes(QStringLiteral(
+        "SELECT id, sexe, prenom, nom, dateNaissance, adresse, cp, ville, region, idPays, latLng, telephoneFixe, "
+        "telephoneMobile, email, symptomes, antecedents, hospitalisations, traitement, allergies, regime, note, "
+        "date1ereVisite, idCaisseAssMaladie, recordId FROM PATIENTS"));
+    QCOMPARE(patients.size(), 1);
+    QCOMPARE(lp.size(), 1);
+    commeLesLignes(*patients.first(), lp.first(), nombres,
+                   {QStringLiteral("telephoneFixe"), QStringLiteral("telephoneMobile")},
+                   {QStringLiteral("dateNaissance"), QStringLiteral("date1ereVisite")});
+    const auto parId = bo::Patient().getPatientParId(7);
+    QVERIFY(parId);
+    commeLesLignes(*parId, lp.first(), nombres, {QStringLiteral("telephoneFixe"), QStringLiteral("telephoneMobile")},
+                   {QStringLiteral("dateNaissance"), QStringLiteral("date1ereVisite")});
+    QVERIFY(!bo::Patient().getPatientParId(8));
+
+    const auto etablissements = bo::Etablissement().getEtablissements(QStringLiteral("nom"));
+    const QList<dao::Ligne> le = lignes(QStringLiteral(
+        "SELECT id, nom, adresse, cp, ville, region, idPays, latLng, telephonePrincipal, telephoneSecondaire, fax, "
+        "email, siteInternet, evaluationPerso, note, idTypeEtablissement, "
+        "(SELECT structure FROM TYPESDEETABLISSEMENTS "
+        "WHERE TYPESDEETABLISSEMENTS.id = ETABLISSEMENTS.idTypeEtablissement) AS nomTypeEtablissement "
+        "FROM ETABLISSEMENTS"));
+    QCOMPARE(etablissements.size(), 1);
+    QCOMPARE(le.size(), 1);
+    const QStringList textesOuVides{QStringLiteral("telephonePrincipal"), QStringLiteral("telephoneSecondaire"),
+                                    QStringLiteral("email")};
+    commeLesLignes(*etablissements.first(), le.first(), nombres, textesOuVides, {});
+    const auto etablissement = bo::Etablissement().getEtablissementParId(7);
+    QVERIFY(etablissement);
+    commeLesLignes(*etablissement, le.first(), nombres, textesOuVides, {});
+    QVERIFY(!bo::Etablissement().getEtablissementParId(8));
+
+    const auto configurations = bo::ConfigurationAppli().getDataDemarrage();
+    const QList<dao::Ligne> lc = lignes(QStringLiteral(
+        "SELECT typeActifMontantHonoraires, RDVRegrouperPar, RDVTriSens, RDVFirstDayOfWeek, "
+        "(SELECT monnaieNom FROM InternationalisationMonnaies "
+        "WHERE InternationalisationMonnaies.id = CONFIGURATIONAPPLI.monnaieId) AS monnaieNom, "
+        "(SELECT monnaieSymb FROM InternationalisationMonnaies "
+        "WHERE InternationalisationMonnaies.id = CONFIGURATIONAPPLI.monnaieId) AS monnaieSymb, "
+        "monnaieId FROM CONFIGURATIONAPPLI"));
+    QCOMPARE(configurations.size(), lc.size());
+    QVERIFY(!lc.isEmpty());
+    const dao::ConfigurationAppli &c = *configurations.first();
+    const dao::Ligne &l = lc.first();
+    comparer(c, "typeActifMontantHonoraires", dao::valeurs::booleen(l.value(QStringLiteral("typeActifMontantHonoraires"))));
+    for (const char *champ : {"RDVRegrouperPar", "RDVTriSens", "monnaieNom", "monnaieSymb", "monnaieId"})
+        comparer(c, champ, bo::lecture::texte(l.value(QLatin1String(champ))));
+    const QVariant premier = l.value(QStringLiteral("RDVFirstDayOfWeek"));
+    comparer(c, "RDVFirstDayOfWeek", premier.isValid() && !dao::valeurs::booleen(premier) ? 0 : 1);
+    QVERIFY(c.RDVJourSelection().isValid());
+    QVERIFY(c.loaded());
 }
 
 QTEST_GUILESS_MAIN(TestLecteur)

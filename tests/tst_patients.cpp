@@ -3,6 +3,7 @@
 #include "bo/AfficherNativeDialogs.h"
 #include "bo/Patient.h"
 #include "dao/Patient.h"
+#include "dao/Valeurs.h"
 #include "gui/DateSpinner.h"
 #include "gui/ListeObjets.h"
 #include "gui/MultiSelectComponent.h"
@@ -25,6 +26,7 @@
 
 #include <QQuickItem>
 #include <QUrlQuery>
+#include "dao/Valeurs.h"
 #include <QtTest>
 #include <cmath>
 
@@ -81,6 +83,8 @@ private slots:
     void allerRetourAjout();
     void allerRetourModification();
     void ouvertureDesChamps();
+    void datesGardeesSansRoues_data();
+    void datesGardeesSansRoues();
     void naissanceLe31();
     void ajoutRefuse();
     void suppression_data();
@@ -98,6 +102,12 @@ private slots:
     void rechargement();
     void supprimepuisRetour_data() { donneesTelephoneTablette(); }
     void supprimepuisRetour();
+    void disparuPuisRetour_data() { donneesTelephoneTablette(); }
+    void disparuPuisRetour();
+    void aucuneApplication_data() { donneesTelephoneTablette(); }
+    void aucuneApplication();
+    void lecturesQuiEchouent_data() { donneesTelephoneTablette(); }
+    void lecturesQuiEchouent();
 
     void route_data() { donneesTelephoneTablette(); }
     void route();
@@ -471,7 +481,52 @@ void TstPatients::ouvertureDesChamps()
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("sexe"), 3), QStringLiteral("0"));
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(email)"), 3), QStringLiteral("''"));
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("idCaisseAssMaladie"), 3), QStringLiteral("0"));
-    QCOMPARE(valeur(m_banc->base(), QStringLiteral("substr(date1ereVisite,1,10)"), 3), QStringLiteral("2015-02-10"));
+    // The wheels show today, but a date that was empty stays empty.
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(date1ereVisite)"), 3), QStringLiteral("NULL"));
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(dateNaissance)"), 3), QStringLiteral("NULL"));
+}
+
+void TstPatients::datesGardeesSansRoues_data()
+{
+    QTest::addColumn<QString>("naissance");  // SQL literal
+    QTest::addColumn<bool>("tourner");      // the birth date's day wheel turned
+    QTest::addColumn<QString>("attendu");    // quote(dateNaissance) after the save
+    QTest::newRow("NULL") << "NULL" << false << "NULL";
+    QTest::newRow("texte illisible") << "'vers 1950'" << false << "'vers 1950'";
+    QTest::newRow("jour inexistant") << "'1950-02-30 00:00:00.000'" << false << "'1950-02-30 00:00:00.000'";
+    QTest::newRow("nombre") << "2433282.5" << false << "2433282.5";
+    QTest::newRow("NULL, roue tournée") << "NULL" << true << "'%1'";
+    QTest::newRow("illisible, roue tournée") << "'vers 1950'" << true << "'%1'";
+}
+
+// A save that changed another field leaves an empty or unreadable date as
+// stored; a turn of its wheels writes the date shown.
+void TstPatients::datesGardeesSansRoues()
+{
+    QFETCH(QString, naissance);
+    QFETCH(bool, tourner);
+    QFETCH(QString, attendu);
+    demarrer(false, QStringLiteral("INSERT INTO PATIENTS (id, sexe, prenom, nom, dateNaissance, date1ereVisite) "
+                                   "VALUES (3, 0, 'Anne', 'Roy', %1, NULL);").arg(naissance));
+    ouvrirEditeur(bo::Patient().getPatientParId(3));
+    if (tourner) {
+        gui::DateSpinner *ds = spinner(QStringLiteral("dsDateNaissance"));
+        ds->tournerJour(ds->date().day() == 1 ? 1 : 0);
+        attendu = attendu.arg(dao::valeurs::texteDate(ds->date()));
+    }
+    m_banc->doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Royer"));
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    QCOMPARE(m_banc->doigt().seuleAlerte()->message(), QStringLiteral("Le contact Anne Royer a été modifié !"));
+    m_banc->doigt().repondre(0);
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("nom"), 3), QStringLiteral("Royer"));
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(dateNaissance)"), 3), attendu);
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(date1ereVisite)"), 3), QStringLiteral("NULL"));
+    if (!tourner) {
+        // A second save of the same screen keeps it too.
+        m_banc->doigt().taper(QStringLiteral("btnModifier"));
+        m_banc->doigt().repondre(0);
+        QCOMPARE(valeur(m_banc->base(), QStringLiteral("quote(dateNaissance)"), 3), attendu);
+    }
 }
 
 void TstPatients::naissanceLe31()
@@ -494,7 +549,8 @@ void TstPatients::ajoutRefuse()
     m_banc->doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Roy"));
     m_banc->doigt().taper(QStringLiteral("btnModifier"));
     platform::Alerte *a = m_banc->doigt().seuleAlerte();
-    QCOMPARE(a->message(), QStringLiteral("Le contact Anne Roy n'a pas été ajouté !"));
+    QCOMPARE(a->message(), QStringLiteral("Le contact Anne Roy n'a pas été ajouté !\n\nLa modification n'a pas été "
+                                          "enregistrée : la base de données a refusé la modification.\n\n(refus)"));
     QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
     m_banc->doigt().repondre(0);
     QCOMPARE(active(), static_cast<gui::View *>(e));
@@ -535,7 +591,8 @@ void TstPatients::suppression()
     QCOMPARE(nombrePatients(m_banc->base()), supprime ? 0 : 1);
     if (supprime) {
         attendreActive("PatientsView");
-        QCOMPARE(m_banc->application().navigator()->length(), pile + 1);
+        // The list takes the editor's place.
+        QCOMPARE(m_banc->application().navigator()->length(), pile);
         return;
     }
     QCOMPARE(active(), static_cast<gui::View *>(e));
@@ -584,7 +641,9 @@ void TstPatients::ecrituresRefusees()
     if (bouton == QLatin1String("btnSupprimer"))
         m_banc->doigt().repondre(0);
     platform::Alerte *a = m_banc->doigt().seuleAlerte();
-    QCOMPARE(a->message(), message);
+    // The failure and its cause.
+    QCOMPARE(a->message(), message + QStringLiteral("\n\nLa modification n'a pas été enregistrée : la base de "
+                                                    "données a refusé la modification.\n\n(refus)"));
     QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
     QCOMPARE(active(), static_cast<gui::View *>(e));
     QCOMPARE(nombrePatients(m_banc->base()), 1);
@@ -694,8 +753,12 @@ void TstPatients::adressesRemises_data()
                                     << "mailto:a@b.fr?cc=x@y.z" << "a@b.fr?cc=x@y.z";
     QTest::newRow("numéro avec ? et #") << "btnAppelerPhone1" << "01?x=1#f" << "" << "" << "tel:01?x=1#f"
                                         << "01?x=1#f";
-    QTest::newRow("numéro avec saut") << "btnAppelerPhone2" << "" << "06\n?body=x" << "" << "tel:06\n?body=x"
-                                      << "06\n?body=x";
+    // Only the first line of a stored number or address is handed over.
+    QTest::newRow("numéro avec saut") << "btnAppelerPhone2" << "" << "06\n?body=x" << "" << "tel:06" << "06";
+    QTest::newRow("numéro sur deux lignes") << "btnAppelerPhone1" << "01 02 03 04 05\nTEL:0899" << "" << ""
+                                            << "tel:01 02 03 04 05" << "01 02 03 04 05";
+    QTest::newRow("e-mail sur deux lignes") << "btnEnvoyerEmail" << "" << "" << "a@b.fr\r\nBcc: c@d.fr"
+                                            << "mailto:a@b.fr" << "a@b.fr";
 }
 
 void TstPatients::adressesRemises()
@@ -778,14 +841,28 @@ void TstPatients::supprimepuisRetour()
     attendreActive("PatientsView");
     QCOMPARE(nombrePatients(m_banc->base()), 0);
 
-    // Back to the editor of the deleted patient: a save changes no row.
-    m_banc->app().toucheRetour();
+    // The back key never leads to a screen of the deleted patient.
+    while (m_banc->app().toucheRetour()) {
+        QTRY_VERIFY(active() && active()->item());
+        QVERIFY2(!qobject_cast<Editeur *>(active()) && !qobject_cast<Detail *>(active()), active()->classe().nom);
+    }
+    QVERIFY(m_banc->doigt().alertes().isEmpty());
+    QVERIFY(m_banc->application().navigator()->erreurs().isEmpty());
+}
+
+// A patient deleted while its editor is open: back on its detail screen,
+// which reads it again and finds nothing.
+void TstPatients::disparuPuisRetour()
+{
+    QFETCH(bool, tablette);
+    demarrer(tablette, PATIENT_COMPLET);
+    ouvrirDetail(bo::Patient().getPatientParId(9));
+    m_banc->doigt().taper(QStringLiteral("btnModifierContact"));
     attendreActive("PatientAjouterModifierView");
+    m_banc->base().executer(QStringLiteral("DELETE FROM PATIENTS;"));
     m_banc->doigt().taper(QStringLiteral("btnModifier"));
     QCOMPARE(m_banc->doigt().seuleAlerte()->message(), QStringLiteral("Le contact Jean Dupont n'a pas été modifié !"));
     m_banc->doigt().repondre(0);
-
-    // Then back to its detail screen, which reads it again and finds nothing.
     m_banc->app().toucheRetour();
     attendreActive("PatientDetaillerView");
     QVERIFY(m_banc->application().flagBackKeyPressed);
@@ -795,6 +872,74 @@ void TstPatients::supprimepuisRetour()
                            "btnModifierContact"})
         QVERIFY2(!m_banc->doigt().ctl(QString::fromLatin1(id))->isEnabled(), id);
     QVERIFY(m_banc->application().navigator()->erreurs().isEmpty());
+}
+
+// No application takes a number or an address: the user is told.
+void TstPatients::aucuneApplication()
+{
+    QFETCH(bool, tablette);
+    demarrer(tablette, PATIENT_COMPLET);
+    m_banc->ouvreur().refuser = true;
+    ouvrirDetail(bo::Patient().getPatientParId(9));
+    const QList<QPair<const char *, QString>> cas = {
+        {"btnAppelerPhone1", QStringLiteral("Aucune application n'a pu appeler ce numéro.")},
+        {"btnAppelerPhone2", QStringLiteral("Aucune application n'a pu appeler ce numéro.")},
+        {"btnEnvoyerEmail", QStringLiteral("Aucune application n'a pu écrire à cette adresse e-mail.")}};
+    for (const auto &[bouton, message] : cas) {
+        m_banc->doigt().taper(QString::fromLatin1(bouton));
+        platform::Alerte *a = m_banc->doigt().seuleAlerte();
+        QVERIFY(a);
+        QCOMPARE(a->message(), message);
+        QCOMPARE(a->titre(), QStringLiteral("Erreur"));
+        m_banc->doigt().repondre(0);
+        QVERIFY(m_banc->doigt().alertes().isEmpty());
+    }
+    QCOMPARE(m_banc->ouvreur().joints.size(), 3);
+}
+
+// Reads that fail are told; what can still work works.
+void TstPatients::lecturesQuiEchouent()
+{
+    QFETCH(bool, tablette);
+    demarrer(tablette, CAISSES + PATIENT_COMPLET);
+    // The list.
+    m_banc->base().executer(QStringLiteral("ALTER TABLE PATIENTS RENAME TO PATIENTS_CACHES;"));
+    m_banc->pousser(tablette ? views_tablettes::Contacts::PatientsView::classeVue() : Liste::classeVue());
+    attendreActive("PatientsView");
+    QVERIFY2(m_banc->doigt().seuleAlerte()->message().startsWith(QStringLiteral("Les contacts n'ont pas pu être lus.")),
+             qPrintable(m_banc->doigt().seuleAlerte()->message()));
+    m_banc->doigt().repondre(0);
+    m_banc->base().executer(QStringLiteral("ALTER TABLE PATIENTS_CACHES RENAME TO PATIENTS;"));
+
+    // The detail's reload: no action offered.
+    ouvrirDetail(bo::Patient().getPatientParId(9));
+    m_banc->doigt().taper(QStringLiteral("btnModifierContact"));
+    attendreActive("PatientAjouterModifierView");
+    m_banc->base().executer(QStringLiteral("ALTER TABLE PATIENTS RENAME TO PATIENTS_CACHES;"));
+    m_banc->app().toucheRetour();
+    attendreActive("PatientDetaillerView");
+    QVERIFY(m_banc->doigt().seuleAlerte()->message().startsWith(QStringLiteral("Le contact n'a pas pu être relu.")));
+    m_banc->doigt().repondre(0);
+    for (const char *id : {"btnAppelerPhone1", "btnAppelerPhone2", "btnEnvoyerEmail", "btnGeolocaliser",
+                           "btnModifierContact"}) {
+        QVERIFY2(!m_banc->doigt().ctl(QString::fromLatin1(id))->isEnabled(), id);
+        m_banc->doigt().taper(QString::fromLatin1(id));
+    }
+    QVERIFY(m_banc->ouvreur().joints.isEmpty());
+    m_banc->base().executer(QStringLiteral("ALTER TABLE PATIENTS_CACHES RENAME TO PATIENTS;"));
+
+    // The editor without its funds: the typed change is saved, the fund kept.
+    m_banc->base().executer(QStringLiteral("ALTER TABLE CaissesAssMaladie RENAME TO CAISSES_CACHEES;"));
+    ouvrirEditeur(bo::Patient().getPatientParId(9));
+    QVERIFY(m_banc->doigt().seuleAlerte()->message().startsWith(
+        QStringLiteral("Les listes de choix n'ont pas pu être lues.")));
+    m_banc->doigt().repondre(0);
+    m_banc->doigt().saisir(QStringLiteral("tiVille"), QStringLiteral("Lyon"));
+    m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    QCOMPARE(m_banc->doigt().seuleAlerte()->message(), QStringLiteral("Le contact Jean Dupont a été modifié !"));
+    m_banc->doigt().repondre(0);
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("ville"), 9), QStringLiteral("Lyon"));
+    QCOMPARE(valeur(m_banc->base(), QStringLiteral("idCaisseAssMaladie"), 9), QStringLiteral("5"));
 }
 
 // ---------------------------------------------------------------- the contact road
@@ -849,14 +994,14 @@ void TstPatients::route()
     QCOMPARE(titre(), QStringLiteral("Anne Roy\n(Lyon)"));
     QVERIFY(m_banc->doigt().ctl(QStringLiteral("btnGeolocaliser"))->isEnabled());
 
-    // Delete: a fresh list over the editor and the detail.
+    // Delete: a fresh list in place of the editor and the detail.
     m_banc->doigt().taper(QStringLiteral("btnModifierContact"));
     attendreActive("PatientAjouterModifierView");
     const qsizetype pile = m_banc->application().navigator()->length();
     m_banc->doigt().taper(QStringLiteral("btnSupprimer"));
     m_banc->doigt().repondre(0);
     attendreActive("PatientsView");
-    QCOMPARE(m_banc->application().navigator()->length(), pile + 1);
+    QCOMPARE(m_banc->application().navigator()->length(), pile - 1);
     QCOMPARE(static_cast<Liste *>(active())->lignes->count(), 0);
     QVERIFY(!m_banc->application().flagBackKeyPressed);
     QVERIFY(m_banc->application().navigator()->erreurs().isEmpty());

@@ -78,6 +78,8 @@ private slots:
     void sauvegardeMinimale();
     void honoraires_data();
     void honoraires();
+    void encaissementIllisibleGarde_data();
+    void encaissementIllisibleGarde();
     void ajoutRefusePuisReussi();
     void secondTapApresAjout();
     void modificationRefuseePuisReussie();
@@ -621,6 +623,44 @@ void TstRdvEditeur::honoraires()
     QCOMPARE(ctl(QStringLiteral("tgbHonorairesStatutPaye"))->property("checked").toBool(), payeApres);
     QVERIFY(ctl(QStringLiteral("tgbStatutFeuilDeSoinTransmise"))->property("checked").toBool());
     QCOMPARE(spinner(QStringLiteral("dsDateEncaissement"))->isEnabled(), payeApres);
+}
+
+void TstRdvEditeur::encaissementIllisibleGarde_data()
+{
+    QTest::addColumn<bool>("paye");
+    QTest::addColumn<bool>("tourner");
+    QTest::newRow("payé") << true << false;
+    QTest::newRow("pas payé") << false << false;
+    QTest::newRow("payé, roue tournée") << true << true;
+}
+
+// A cash-in date that the reader cannot read stays byte for byte through a
+// save that did not turn its wheels; a visit's time in another form keeps its time.
+void TstRdvEditeur::encaissementIllisibleGarde()
+{
+    QFETCH(bool, paye);
+    QFETCH(bool, tourner);
+    demarrer(false);
+    const qint64 id = stocker(QStringLiteral("'2015-05-04 14:30:00.5', 1, 0, 'x', 0, 0, '20', '06/05/2015 matin', "
+                                             "%1, 0, 0").arg(paye ? 1 : 0));
+    QVERIFY(ouvrir(lireRdv(id)));
+    QCOMPARE(spinner(QStringLiteral("dsRDVHeure"))->heure(), QTime(14, 30));
+    QString attendu = QStringLiteral("06/05/2015 matin");
+    if (tourner) {
+        gui::DateSpinner *ds = spinner(QStringLiteral("dsDateEncaissement"));
+        ds->tournerJour(ds->date().day() == 1 ? 1 : 0);
+        attendu = dao::valeurs::texteDate(ds->date());
+    }
+    taper(QStringLiteral("tgbStatutFeuilDeSoinTransmise"));
+    taper(QStringLiteral("btnModifier"));
+    platform::Alerte *a = seuleAlerte();
+    QVERIFY(a);
+    QCOMPARE(a->message(), QStringLiteral("Le rendez-vous a été modifié !"));
+    repondre(0);
+    const BaseDeTest &b = m_banc->app().base();
+    QCOMPARE(colonne(b, QStringLiteral("honorairesDateEncaissement"), id), attendu);
+    QCOMPARE(colonne(b, QStringLiteral("dateHeure"), id), QStringLiteral("2015-05-04 14:30:00.000"));
+    QCOMPARE(colonne(b, QStringLiteral("statutFeuilleDeSoinsTransmise"), id), QStringLiteral("1"));
 }
 
 void TstRdvEditeur::ajoutRefusePuisReussi()

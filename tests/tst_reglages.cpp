@@ -16,8 +16,11 @@
 #include "views/RendezVousView.h"
 #include "views_tablettes/EditerConfigurationAppliView.h"
 
+#include <QDBusConnection>
+#include <QDate>
 #include <QDir>
 #include <QQuickItem>
+#include <QScopeGuard>
 #include <QSemaphore>
 #include <QtTest>
 
@@ -46,6 +49,24 @@ public:
         chemins << chemin;
         indices << indice;
         types << type;
+    }
+};
+
+// A share sheet with no portal and an xdg-email that cannot start, or that
+// starts and then fails.
+class FeuilleSansApplication : public platform::FeuilleDePartage
+{
+public:
+    bool demarre = false;
+    int lancements = 0;
+    void echouerPlusTard() { lancementEchoue(); }
+
+protected:
+    QDBusConnection bus() const override { return QDBusConnection(QStringLiteral("aucun")); }
+    bool lancer(const QString &, const QStringList &) override
+    {
+        ++lancements;
+        return demarre;
     }
 };
 
@@ -78,6 +99,10 @@ private slots:
     void textes();
     void boutique_data();
     void boutique();
+    void lienDesCredits_data();
+    void lienDesCredits();
+    void partageSansApplication_data();
+    void partageSansApplication();
 
     void reinitialisationRefusee_data();
     void reinitialisationRefusee();
@@ -119,6 +144,12 @@ private:
     void verifierAlerte(const QString &message, const QString &titre, const QStringList &boutons, int theme);
     // Lets the export's write end, then runs the clock.
     void avancer(double ms);
+    // The export notice, which names the documents folder.
+    QString notice() const
+    {
+        return NOTICE + QStringLiteral("\n\nLe fichier est enregistré dans le dossier ")
+            + QDir::toNativeSeparators(m_home->filePath(QStringLiteral("Documents"))) + QLatin1Char('.');
+    }
     int compter(const QString &table) const
     {
         return m_banc->app().base().valeur(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt();
@@ -455,6 +486,80 @@ void TstReglages::boutique()
     QVERIFY(alertes().isEmpty());
 }
 
+void TstReglages::lienDesCredits_data()
+{
+    route_data();
+}
+
+// The author's address opens through the opener; the rights run to this year.
+void TstReglages::lienDesCredits()
+{
+    QFETCH(bool, tablette);
+    demarrer(tablette);
+    QVERIFY(ouvrir());
+    QQuickItem *credits = ctl(QStringLiteral("taAProposDeLApplication"));
+    const QString html = credits->property("text").toString();
+    QVERIFY2(html.contains(QStringLiteral("© 2014-%1 Korvane.").arg(QDate::currentDate().year())), qPrintable(html));
+    m_banc->app().enVue(credits);
+    QPointF lien(-1, -1);
+    for (int y = 0; y < credits->height() && lien.x() < 0; y += 2)
+        for (int x = 0; x < credits->width() && lien.x() < 0; x += 4) {
+            QString l;
+            QMetaObject::invokeMethod(credits, "linkAt", Q_RETURN_ARG(QString, l), Q_ARG(qreal, x), Q_ARG(qreal, y));
+            if (l.startsWith(QLatin1String("mailto:")))
+                lien = QPointF(x, y);
+        }
+    QVERIFY(lien.x() >= 0);
+    QTest::mouseClick(m_banc->app().fenetre(), Qt::LeftButton, Qt::NoModifier,
+                      credits->mapToScene(lien).toPoint());
+    QTRY_COMPARE(m_banc->ouvreur().joints, QStringList{QStringLiteral("mailto:contact@korvane.example")});
+    QVERIFY(alertes().isEmpty());
+}
+
+void TstReglages::partageSansApplication_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<bool>("demarre");
+    for (bool t : {false, true}) {
+        QTest::addRow("%s, rien pour le prendre", t ? "tablette" : "téléphone") << t << false;
+        QTest::addRow("%s, xdg-email qui échoue", t ? "tablette" : "téléphone") << t << true;
+    }
+}
+
+// Nothing takes the file: the user learns where it is.
+void TstReglages::partageSansApplication()
+{
+    QFETCH(bool, tablette);
+    QFETCH(bool, demarre);
+    FeuilleSansApplication feuille;
+    feuille.demarre = demarre;
+    platform::FeuilleDePartage::installer(&feuille);
+    demarrer(tablette);
+    Reglages *r = ouvrir();
+    QVERIFY(r);
+    taper(QStringLiteral("btnExporterVCardTous"));
+    repondre(0);
+    avancer(50);
+    avancer(500);
+    QVERIFY(r->myExportVCard->flagFileVCFCreated);
+    const QString chemin = r->myExportVCard->nativePathFichier;
+    QVERIFY(QFileInfo(chemin).isFile());
+    if (demarre) {
+        QCOMPARE(feuille.lancements, 1);
+        QVERIFY(alertes().isEmpty());
+        feuille.echouerPlusTard();
+    }
+    verifierAlerte(QStringLiteral("Aucune application n'a pris le fichier des contacts. Il est enregistré dans le "
+                                  "dossier ")
+                       + QDir::toNativeSeparators(m_home->filePath(QStringLiteral("Documents"))) + QStringLiteral(" : ")
+                       + QFileInfo(chemin).fileName() + QLatin1Char('.'),
+                   QStringLiteral("Partage"), {QStringLiteral("OK")}, 5);
+    repondre(0);
+    QVERIFY(alertes().isEmpty());
+    m_banc.reset();
+    platform::FeuilleDePartage::installer(m_feuille);
+}
+
 // ---------------------------------------------------------------- reset
 
 void TstReglages::reinitialisationRefusee_data()
@@ -517,20 +622,30 @@ void TstReglages::reinitialisationAcceptee()
              QStringLiteral("1jourasc11"));
     // The reference lists stay.
     QVERIFY(compter(QStringLiteral("TYPESPATHOLOGIES")) > 0);
-    // Nothing in memory is reloaded.
-    QCOMPARE(c->RDVFirstDayOfWeek(), 0);
-    QVERIFY(ctl(QStringLiteral("rbChoixPremierJourSem0"))->property("checked").toBool());
+    // The configuration in use is the one the reset wrote, at once.
+    dao::ConfigurationAppli *apres = m_banc->app().app().configuration();
+    QCOMPARE(apres->RDVFirstDayOfWeek(), 1);
+    QCOMPARE(apres->RDVRegrouperPar(), QStringLiteral("jour"));
+    QVERIFY(ctl(QStringLiteral("rbChoixPremierJourSem1"))->property("checked").toBool());
+    QVERIFY(!ctl(QStringLiteral("rbChoixPremierJourSem0"))->property("checked").toBool());
     repondre(0);
     QVERIFY(alertes().isEmpty());
     QCOMPARE(r->resultatNativeDialogEventIndex->resultIndex(), 0);
 
     // A later question is answered by its own handler only.
     taper(QStringLiteral("btnExporterVCardTous"));
-    verifierAlerte(NOTICE, QStringLiteral("Validation"), {QStringLiteral("OK"), QStringLiteral("Annuler")}, 5);
+    verifierAlerte(notice(), QStringLiteral("Validation"), {QStringLiteral("OK"), QStringLiteral("Annuler")}, 5);
     repondre(0);
     avancer(60);
     QVERIFY(alertes().isEmpty());
     QVERIFY(!r->interval1);
+
+    // The appointment list follows it: day by day, weeks from Monday.
+    choisirDansLeMenu(QStringLiteral("vmiRendezVous"));
+    auto *liste = qobject_cast<views::RendezVousView *>(m_banc->app().app().navigator()->activeView());
+    QVERIFY(liste);
+    QCOMPARE(liste->myRdvMedicaux->CONFIG_OPTION_REGROUPER, QStringLiteral("jour"));
+    QCOMPARE(m_banc->app().app().configuration()->RDVFirstDayOfWeek(), 1);
 }
 
 void TstReglages::reinitialisationQuiEchoue_data()
@@ -571,7 +686,7 @@ void TstReglages::exportAnnule()
     Reglages *r = ouvrir();
     QVERIFY(r);
     taper(QStringLiteral("btnExporterVCardTous"));
-    verifierAlerte(NOTICE, QStringLiteral("Validation"), {QStringLiteral("OK"), QStringLiteral("Annuler")}, 5);
+    verifierAlerte(notice(), QStringLiteral("Validation"), {QStringLiteral("OK"), QStringLiteral("Annuler")}, 5);
     repondre(bouton);
     QCOMPARE(r->resultatNativeDialogEventIndex->resultIndex(), -1);
     avancer(1000);
@@ -718,6 +833,8 @@ void TstReglages::deuxExports()
 
     // A first write that hangs, then fails after a second export has gone through.
     auto feu = std::make_shared<QSemaphore>();
+    // A failing check lets the held write go on, so that the test ends at once.
+    auto liberer = qScopeGuard([feu] { feu->release(); });
     ExporterVCard::ecrireOctets = [feu](QIODevice &, const QByteArray &) {
         feu->acquire();
         return false;
@@ -741,6 +858,7 @@ void TstReglages::deuxExports()
     QCOMPARE(m_feuille->chemins.size(), 3);
     QCOMPARE(m_feuille->chemins.last(), troisieme);
 
+    liberer.dismiss();
     feu->release();
     avancer(5000);
     QVERIFY(alertes().isEmpty());

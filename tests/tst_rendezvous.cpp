@@ -1,6 +1,9 @@
 #include "BaseDeTest.h"
+#include "JournalSql.h"
+#include "bo/Lecture.h"
 #include "bo/RendezVous.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 using bo::RendezVous;
@@ -52,11 +55,15 @@ class TstRendezVous : public QObject
 private slots:
     void lectureDesChamps_data();
     void lectureDesChamps();
+    void statutPaye_data();
+    void statutPaye();
     void quatreOrdres_data();
     void quatreOrdres();
     void ajouterModifierSupprimer();
     void conversionsALecriture();
     void patientSimple();
+    void lectureAnticipeeAutreLecture_data();
+    void lectureAnticipeeAutreLecture();
 };
 
 void TstRendezVous::lectureDesChamps_data()
@@ -156,6 +163,40 @@ void TstRendezVous::lectureDesChamps()
         QCOMPARE(lu.toLongLong(), attendu.toLongLong());
         QCOMPARE(lu.toBool(), attendu.toBool());
     }
+}
+
+void TstRendezVous::statutPaye_data()
+{
+    QTest::addColumn<QString>("stocke");
+    QTest::addColumn<bool>("paye");
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("1.0") << "1.0" << true;
+    QTest::newRow("'1'") << "'1'" << true;
+    QTest::newRow("'true'") << "'true'" << true;
+    QTest::newRow("'TRUE'") << "'TRUE'" << true;
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("NULL") << "NULL" << false;
+    QTest::newRow("2") << "2" << false;
+    QTest::newRow("-1") << "-1" << false;
+    QTest::newRow("0.5") << "0.5" << false;
+    QTest::newRow("'oui'") << "'oui'" << false;
+    QTest::newRow("' true '") << "' true '" << false;
+    QTest::newRow("'false'") << "'false'" << false;
+    QTest::newRow("''") << "''" << false;
+}
+
+// The paid flag is true only for a stored true or 1.
+void TstRendezVous::statutPaye()
+{
+    QFETCH(QString, stocke);
+    BaseDeTest base;
+    base.executer(QStringLiteral("INSERT INTO RDVMEDICAUX (dateHeure, honorairesStatutPaye) "
+                                 "VALUES ('2015-01-03 09:05:00.000', %1)").arg(stocke));
+    RendezVous rdv;
+    rdv.CONFIG_OPTION_JOUR_SELECTION = QDateTime(QDate(2015, 1, 3), QTime(12, 0));
+    const auto liste = rdv.getRendezVousParJour();
+    QCOMPARE(liste.size(), 1);
+    QTEST(liste.first()->honorairesStatutPaye(), "paye");
 }
 
 void TstRendezVous::quatreOrdres_data()
@@ -291,4 +332,74 @@ void TstRendezVous::patientSimple()
 }
 
 QTEST_GUILESS_MAIN(TstRendezVous)
+// What was read ahead answers only the very read it made: asked for another
+// day, week or month, or in another order, the list is read from the file,
+// and the rows read ahead still wait for their own read.
+void TstRendezVous::lectureAnticipeeAutreLecture_data()
+{
+    QTest::addColumn<QString>("regroupement");
+    QTest::addColumn<QDate>("luDAvance");
+    QTest::addColumn<QDate>("demande");
+    QTest::addColumn<QString>("cleDemandee");
+    QTest::addColumn<QStringList>("attendusDAvance");
+    QTest::addColumn<QStringList>("attendus");
+
+    // Visits: a 17 June, b 18 June (same week), c 24 June (next week), d 1 July.
+    const QDate juin17(2015, 6, 17);
+    QTest::newRow("another day") << "jour" << juin17 << QDate(2015, 6, 18) << "dateHeure" << QStringList{"a"}
+                                 << QStringList{"b"};
+    QTest::newRow("another week") << "semaine" << juin17 << QDate(2015, 6, 24) << "dateHeure"
+                                  << QStringList{"a", "b"} << QStringList{"c"};
+    QTest::newRow("another month") << "mois" << juin17 << QDate(2015, 7, 1) << "dateHeure"
+                                   << QStringList{"a", "b", "c"} << QStringList{"d"};
+    QTest::newRow("same day, another order") << "jour" << juin17 << juin17 << "statutFait" << QStringList{"a"}
+                                             << QStringList{"a"};
+}
+
+void TstRendezVous::lectureAnticipeeAutreLecture()
+{
+    QFETCH(QString, regroupement);
+    QFETCH(QDate, luDAvance);
+    QFETCH(QDate, demande);
+    QFETCH(QString, cleDemandee);
+    QFETCH(QStringList, attendusDAvance);
+    QFETCH(QStringList, attendus);
+
+    const auto oublier = qScopeGuard([] { bo::lecture::LectureAnticipee::oublier(); });
+    JournalSql journal;
+    BaseDeTest base;
+    patients(base);
+    base.executer(QStringLiteral(
+        "INSERT INTO RDVMEDICAUX (dateHeure, idPatient, description) VALUES "
+        "('2015-06-17 09:00:00.000', 1, 'a'), ('2015-06-18 09:00:00.000', 1, 'b'),"
+        "('2015-06-24 09:00:00.000', 1, 'c'), ('2015-07-01 09:00:00.000', 1, 'd')"));
+    const auto lire = [&](const QDate &jour, const QString &cle, QThread *dAvance) {
+        RendezVous rdv;
+        rdv.lectureAnticipeePour = dAvance;
+        const QDateTime moment(jour, QTime(12, 0));
+        rdv.CONFIG_OPTION_JOUR_SELECTION = moment;
+        rdv.CONFIG_OPTION_SEMAINE_SELECTION_DEBUT = moment;
+        rdv.CONFIG_OPTION_SEMAINE_SELECTION_FIN = moment;
+        rdv.CONFIG_OPTION_MOIS_SELECTION = moment;
+        const QString suite = QStringLiteral(",nomPatient, prenomPatient");
+        if (regroupement == QLatin1String("jour"))
+            return rdv.getRendezVousParJour(cle, suite);
+        if (regroupement == QLatin1String("semaine"))
+            return rdv.getRendezVousParSemaine(1, cle, suite);
+        return rdv.getRendezVousParMois(cle, suite);
+    };
+    const auto lectures = [&] { return journal.sur(QStringLiteral("RDVMEDICAUX")).filter(QStringLiteral("BETWEEN")).size(); };
+
+    const QString cle = QStringLiteral("dateHeure");
+    QVERIFY(lire(luDAvance, cle, QThread::currentThread()).isEmpty());
+    QCOMPARE(lectures(), 1);
+
+    QCOMPARE(descriptions(lire(demande, cleDemandee, nullptr)), attendus);
+    QCOMPARE(lectures(), 2);
+
+    // The read it was made for is still served from it.
+    QCOMPARE(descriptions(lire(luDAvance, cle, nullptr)), attendusDAvance);
+    QCOMPARE(lectures(), 2);
+}
+
 #include "tst_rendezvous.moc"

@@ -2,10 +2,13 @@
 #include "platform/LecteurVCard.h"
 #include "platform/RepertoireContacts.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 using platform::ContactRepertoire;
 using platform::RepertoireContacts;
@@ -57,12 +60,17 @@ private slots:
     void identifiantsUniquesMemeAvecUnUidRepete();
     void dossierAbsentOuFichierIlliisibleFontEchouerLaLecture();
     void dossierVideDonneUnCarnetVide();
+    void identifiantSansUidSuitCeQueDitLaCarte();
+    void fichiersSpeciauxPasses();
+    void lectureParMorceaux();
     void valeurs_data();
     void valeurs();
     void cartesIlliisibles_data();
     void cartesIlliisibles();
     void datesDeNaissance_data();
     void datesDeNaissance();
+    void anniversaireSansAnnee_data();
+    void anniversaireSansAnnee();
 };
 
 void TstRepertoire::fixtureChampParChamp()
@@ -94,14 +102,13 @@ void TstRepertoire::fixtureChampParChamp()
     QCOMPARE(c[1].emails,
              QStringList({QStringLiteral("jm.dupont@example.com"), QStringLiteral("jm.dupont@travail.example")}));
 
-    // A date without year stays as written; no address, phone or e-mail.
-    QCOMPARE(c[2].dateNaissance, std::optional<QString>(QStringLiteral("--0415")));
+    // A date without year gives none; no address, phone or e-mail.
+    QCOMPARE(c[2].dateNaissance, std::nullopt);
     QVERIFY(c[2].adresses.isEmpty() && c[2].telephones.isEmpty() && c[2].emails.isEmpty());
 
-    // No UID: told by its file and its place in it (the skipped card counts).
+    // No UID, after a card begun and never ended.
     QCOMPARE(c[3].dateNaissance, std::nullopt);
     QCOMPARE(c[3].telephones.size(), 3);
-    QCOMPARE(c[3].recordId, RepertoireContacts::identifiant(QStringLiteral("CARTE:divers.vcf#2")));
 
     // vCard 4.0 without FN: the name from N; quoted parameters holding ":" and ";", a tel: URI.
     QCOMPARE(c[4].dateNaissance, std::optional<QString>(QStringLiteral("1985-04-12")));
@@ -164,6 +171,95 @@ void TstRepertoire::dossierAbsentOuFichierIlliisibleFontEchouerLaLecture()
     QVERIFY_THROWS_EXCEPTION(platform::ErreurRepertoire, RepertoireContacts(d.path()).lireContacts());
 }
 
+void TstRepertoire::identifiantSansUidSuitCeQueDitLaCarte()
+{
+    // A phone's 2.1 export: no UID.
+    const QByteArray anne = "BEGIN:VCARD\r\nVERSION:2.1\r\nN:Durand;Anne;;;\r\nFN:Anne Durand\r\n"
+                            "TEL;CELL:06 11 22 33 44\r\nEND:VCARD\r\n";
+    const QByteArray paul = "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Paul Roux\r\nBDAY:19600101\r\nEND:VCARD\r\n";
+    auto ids = [](const QString &dossier) {
+        QHash<QString, QList<qint64>> r;
+        for (const ContactRepertoire &c : RepertoireContacts(dossier).lireContacts())
+            r[c.nomAffiche] << c.recordId;
+        return r;
+    };
+    QTemporaryDir d1, d2;
+    ecrire(d1.filePath(QStringLiteral("contacts.vcf")), anne + paul + anne);
+    // Reordered, a card added in front, the file renamed and moved into a folder.
+    QVERIFY(QDir(d2.path()).mkpath(QStringLiteral("synchro")));
+    const QByteArray zoe = "BEGIN:VCARD\nVERSION:3.0\nFN:Zoé\nEND:VCARD\n";
+    ecrire(d2.filePath(QStringLiteral("synchro/export-2.VCF")), zoe + paul + anne + anne);
+    const auto avant = ids(d1.path()), apres = ids(d2.path());
+    QCOMPARE(apres.value(QStringLiteral("Paul Roux")), avant.value(QStringLiteral("Paul Roux")));
+    // Two cards that say the same thing stay two, each keeping its identifier.
+    QCOMPARE(avant.value(QStringLiteral("Anne Durand")).size(), 2);
+    QVERIFY(avant.value(QStringLiteral("Anne Durand"))[0] != avant.value(QStringLiteral("Anne Durand"))[1]);
+    QCOMPARE(apres.value(QStringLiteral("Anne Durand")), avant.value(QStringLiteral("Anne Durand")));
+    // Case and blanks aside; another phone, e-mail, birth date or name is another contact.
+    auto seul = [&](const QByteArray &carte) {
+        QTemporaryDir d;
+        ecrire(d.filePath(QStringLiteral("a.vcf")), carte);
+        return RepertoireContacts(d.path()).lireContacts().value(0).recordId;
+    };
+    const qint64 id = avant.value(QStringLiteral("Anne Durand"))[0];
+    QCOMPARE(seul(QByteArray(anne).replace("FN:Anne Durand", "FN:anne  DURAND")), id);
+    QCOMPARE(seul(QByteArray(anne).replace("06 11 22 33 44", "0611223344")), id);
+    QVERIFY(seul(QByteArray(anne).replace("06 11", "07 11")) != id);
+    QVERIFY(seul(QByteArray(anne).replace("END:VCARD", "EMAIL:a@d.fr\r\nEND:VCARD")) != id);
+    QVERIFY(seul(QByteArray(anne).replace("END:VCARD", "BDAY:19800101\r\nEND:VCARD")) != id);
+    QVERIFY(seul(QByteArray(anne).replace("N:Durand;Anne", "N:Durant;Anne")) != id);
+    for (const auto &l : avant)
+        for (qint64 id : l)
+            QVERIFY(id > 0 && id < (qint64(1) << 53));
+}
+
+void TstRepertoire::fichiersSpeciauxPasses()
+{
+    QTemporaryDir d;
+    ecrire(d.filePath(QStringLiteral("a.vcf")), "BEGIN:VCARD\nFN:A\nEND:VCARD\n");
+    QVERIFY(::mkfifo(QFile::encodeName(d.filePath(QStringLiteral("b-fifo.vcf"))).constData(), 0600) == 0);
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), d.filePath(QStringLiteral("c-zero.vcf"))));
+    QVERIFY(QFile::link(d.filePath(QStringLiteral("a.vcf")), d.filePath(QStringLiteral("d-lien.vcf"))));
+    QStringList noms;
+    for (const ContactRepertoire &c : RepertoireContacts(d.path()).lireContacts())
+        noms << c.nomAffiche;
+    // The FIFO and the device are passed over; a link to a regular file is read.
+    QCOMPARE(noms, QStringList({"A", "A"}));
+}
+
+void TstRepertoire::lectureParMorceaux()
+{
+    // Pieces of any size, cut anywhere (between CR and LF too), give the same cards.
+    auto resume = [](const QList<vcard::Carte> &cartes) {
+        QStringList r;
+        for (const vcard::Carte &c : cartes)
+            r << c.nomAffiche + QLatin1Char('|') + adresses(c.adresses).join(QLatin1Char('/')) + QLatin1Char('|')
+                    + c.telephones.join(QLatin1Char('/')) + QLatin1Char('|') + c.emails.join(QLatin1Char('/'))
+                    + QLatin1Char('|') + c.dateNaissance;
+        return r;
+    };
+    QDirIterator it(dossierFixture(), {QStringLiteral("*.vcf")}, QDir::Files, QDirIterator::Subdirectories);
+    int fichiers = 0;
+    while (it.hasNext()) {
+        QFile f(it.next());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray contenu = f.readAll();
+        const vcard::Lecture entier = vcard::lire(contenu);
+        QVERIFY(!entier.cartes.isEmpty());
+        for (qsizetype taille : {1, 2, 3, 7, 64}) {
+            QList<vcard::Carte> cartes;
+            vcard::Analyseur a([&cartes](vcard::Carte &&c) { cartes.append(std::move(c)); });
+            for (qsizetype i = 0; i < contenu.size(); i += taille)
+                a.ajouter(contenu.constData() + i, std::min(taille, contenu.size() - i));
+            a.terminer();
+            QCOMPARE(resume(cartes), resume(entier.cartes));
+            QCOMPARE(a.ignorees(), entier.ignorees);
+        }
+        ++fichiers;
+    }
+    QCOMPARE(fichiers, 4);
+}
+
 void TstRepertoire::dossierVideDonneUnCarnetVide()
 {
     QTemporaryDir d;
@@ -198,6 +294,24 @@ void TstRepertoire::valeurs_data()
     QTest::newRow("not UTF-8 and no charset: Latin-1")
         << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:Andr\xE9\nEND:VCARD\n") << QStringLiteral("André")
         << QStringList() << QStringList();
+    QTest::newRow("2.1: a comma is plain text")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nN:Foch;Anne;;;\r\nADR;HOME:;;5, avenue Foch, app. 3;Paris;;75016;\r\n"
+                      "END:VCARD\r\n")
+        << QStringLiteral("Anne Foch") << QStringList{QStringLiteral("5, avenue Foch, app. 3|75016|Paris")}
+        << QStringList();
+    QTest::newRow("2.1 quoted-printable: commas and an escaped semicolon")
+        << QByteArray("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:B\r\nADR;HOME;ENCODING=QUOTED-PRINTABLE:;;3 place de l'=C3=89glise\\; c=\r\n"
+                      "=C3=B4t=C3=A9 cour, au fond;Auch;;32000;\r\nEND:VCARD\r\n")
+        << QStringLiteral("B") << QStringList{QStringLiteral("3 place de l'Église; côté cour, au fond|32000|Auch")}
+        << QStringList();
+    QTest::newRow("3.0: a component's values joined by a comma")
+        << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:C\nADR:;;5,avenue Foch, app. 3;Paris;;75016;\nEND:VCARD\n")
+        << QStringLiteral("C") << QStringList{QStringLiteral("5, avenue Foch, app. 3|75016|Paris")} << QStringList();
+    QTest::newRow("control characters dropped, tab kept")
+        << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN;ENCODING=QUOTED-PRINTABLE:An=00ne=01\tB\nTEL:05#06\x1B\n"
+                      "ADR:;;1 rue=07;Pa\x7Fris;;;\nEND:VCARD\n")
+               .replace('#', '\0')
+        << QStringLiteral("Anne\tB") << QStringList{QStringLiteral("1 rue=07|<absent>|Paris")} << QStringList{"0506"};
     QTest::newRow("empty address parts are absent")
         << QByteArray("BEGIN:VCARD\nVERSION:3.0\nFN:Z\nADR:;;;;;;France\nEND:VCARD\n") << QStringLiteral("Z")
         << QStringList{QStringLiteral("<absent>|<absent>|<absent>")} << QStringList();
@@ -220,12 +334,16 @@ void TstRepertoire::cartesIlliisibles_data()
 
     const QByteArray a = "BEGIN:VCARD\nFN:A\nEND:VCARD\n";
     const QByteArray b = "BEGIN:VCARD\nFN:B\nEND:VCARD\n";
-    QTest::newRow("a line that is not a property") << a + "BEGIN:VCARD\nFN:X\nrien\nEND:VCARD\n" + b
-                                                   << QStringList({"A", "B"}) << 1;
+    QTest::newRow("a line that is not a property is passed over")
+        << a + "BEGIN:VCARD\nFN:X\nrien\nNOTE:ligne 1\nligne 2 : suite\nTEL:01\nEND:VCARD\n" + b
+        << QStringList({"A", "X", "B"}) << 0;
+    QTest::newRow("a quoted-printable soft break just before the end")
+        << a + "BEGIN:VCARD\nVERSION:2.1\nFN:X\nNOTE;ENCODING=QUOTED-PRINTABLE:fin=\nEND:VCARD\n" + b
+        << QStringList({"A", "X", "B"}) << 0;
     QTest::newRow("a card begun inside another") << QByteArray("BEGIN:VCARD\nFN:X\n") + b << QStringList{"B"} << 1;
     QTest::newRow("a card without its end") << a + "BEGIN:VCARD\nFN:X\n" << QStringList{"A"} << 1;
-    QTest::newRow("an open quote in a parameter") << a + "BEGIN:VCARD\nFN;X=\"y:X\nEND:VCARD\n"
-                                                  << QStringList{"A"} << 1;
+    QTest::newRow("an open quote in a parameter: that line only")
+        << a + "BEGIN:VCARD\nFN;X=\"y:X\nN:Nom;Y;;;\nEND:VCARD\n" << QStringList({"A", "Y Nom"}) << 0;
     QTest::newRow("2.1 base64 lines of their own") << QByteArray("BEGIN:VCARD\nVERSION:2.1\nFN:A\nPHOTO;ENCODING=BASE64;JPEG:\n"
                                                               "/9j/4AAQSkZJRgABAQ\nAAAQABAAD+2wBD\n\nEND:VCARD\n") + b
                                                   << QStringList({"A", "B"}) << 0;
@@ -252,7 +370,9 @@ void TstRepertoire::datesDeNaissance_data()
     QTest::newRow("3.0 extended") << "1977-01-01" << "1977-01-01";
     QTest::newRow("date-time") << "19850412T102200" << "1985-04-12";
     QTest::newRow("extended date-time") << "1950-12-31T00:00:00Z" << "1950-12-31";
-    QTest::newRow("no year") << "--0415" << "--0415";
+    QTest::newRow("no year") << "--0415" << "";
+    QTest::newRow("day only") << "---15" << "";
+    QTest::newRow("the year phones write for none") << "1604-03-15" << "";
     QTest::newRow("month 13") << "1977-13-01" << "1977-13-01";
     QTest::newRow("text") << " vers 1900 " << "vers 1900";
 }
@@ -261,6 +381,28 @@ void TstRepertoire::datesDeNaissance()
 {
     QFETCH(QString, valeur);
     QTEST(vcard::dateNaissance(valeur), "texte");
+}
+
+void TstRepertoire::anniversaireSansAnnee_data()
+{
+    QTest::addColumn<QByteArray>("bday");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("--MMDD") << QByteArray("BDAY:--0315") << QString();
+    QTest::newRow("4.0 --MMDD") << QByteArray("BDAY;VALUE=date:--0315") << QString();
+    QTest::newRow("X-APPLE-OMIT-YEAR") << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1604-03-15") << QString();
+    QTest::newRow("X-APPLE-OMIT-YEAR, basic form") << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:16040315") << QString();
+    QTest::newRow("a whole date") << QByteArray("BDAY:1977-03-15") << QStringLiteral("1977-03-15");
+    QTest::newRow("a year other than the omitted one")
+        << QByteArray("BDAY;X-APPLE-OMIT-YEAR=1604:1977-03-15") << QStringLiteral("1977-03-15");
+}
+
+void TstRepertoire::anniversaireSansAnnee()
+{
+    QFETCH(QByteArray, bday);
+    QFETCH(QString, date);
+    const vcard::Carte c = seuleCarte("BEGIN:VCARD\nVERSION:3.0\nFN:A\n" + bday + "\nEND:VCARD\n");
+    QCOMPARE(c.aDateNaissance, !date.isEmpty());
+    QCOMPARE(c.dateNaissance, date);
 }
 
 QTEST_GUILESS_MAIN(TstRepertoire)

@@ -588,7 +588,8 @@ void TstShell::reponsesAuxQuestions()
 void TstShell::demarrageSansBase()
 {
     QTemporaryDir dossier;
-    const QString absent = dossier.filePath(QStringLiteral("absent.db"));
+    // A missing file is installed, but only in a folder that exists.
+    const QString absent = dossier.filePath(QStringLiteral("dossier-absent/absent.db"));
     auto *appareil = new AppareilDeTest(platform::Appareil::Reglages{QSize(480, 800), 240, "TestOS"});
     KorvaneRizirira::Options o;
     o.appareil = appareil;

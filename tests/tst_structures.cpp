@@ -124,6 +124,10 @@ private slots:
     void evaluation();
     void ajoutEtablissementRefuse();
     void colonnesDeLaCaisse();
+    void typesIllisibles_data() { donneesTelephoneTablette(); }
+    void listeIllisible_data() { genres(); }
+    void listeIllisible();
+    void typesIllisibles();
     void modificationEtablissement();
 
     void siteInternet_data();
@@ -134,6 +138,11 @@ private slots:
     void titresEtBoutons();
     void rechargementEtSuppression_data() { genres(); }
     void rechargementEtSuppression();
+
+    void suppressionPuisRetour_data() { genres(); }
+    void suppressionPuisRetour();
+    void tapSurLaLigne_data() { genres(); }
+    void tapSurLaLigne();
 
     void route_data() { genres(); }
     void route();
@@ -354,7 +363,11 @@ void TstStructures::ajoutEtablissementRefuse()
     doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Saint-Luc"));
     doigt().taper(QStringLiteral("btnModifier"));
     platform::Alerte *a = doigt().seuleAlerte();
-    QCOMPARE(a->message(), QStringLiteral("Le contact Saint-Luc n'a pas été ajouté !"));
+    // The failure comes with its cause.
+    QVERIFY2(a->message().startsWith(QStringLiteral("Le contact Saint-Luc n'a pas été ajouté !\n\nLa modification "
+                                                    "n'a pas été enregistrée : ")),
+             qPrintable(a->message()));
+    QVERIFY(a->message().endsWith(QStringLiteral("(refus)")));
     QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
     doigt().repondre(0);
     QCOMPARE(m_banc->active(), static_cast<gui::View *>(e));
@@ -405,6 +418,47 @@ void TstStructures::colonnesDeLaCaisse()
         QCOMPARE(colonne(QStringLiteral("CaissesAssMaladie"), QString::fromLatin1(c), 6), v);
 }
 
+// The types cannot be read: the user is told, and a save still writes what
+// was typed, the stored type kept.
+void TstStructures::typesIllisibles()
+{
+    QFETCH(bool, tablette);
+    demarrer(tablette, ETABLISSEMENT);
+    std::shared_ptr<QObject> e = Genre{true}.lire(4);
+    m_banc->base().executer(QStringLiteral("ALTER TABLE TYPESDEETABLISSEMENTS RENAME TO TYPES_CACHES;"));
+    m_banc->pousser(Genre{true}.editeur(tablette), e);
+    QVERIFY2(doigt().seuleAlerte()->message().startsWith(QStringLiteral("Les listes de choix n'ont pas pu être lues.")),
+             qPrintable(doigt().seuleAlerte()->message()));
+    doigt().repondre(0);
+    doigt().saisir(QStringLiteral("tiVille"), QStringLiteral("Bron"));
+    doigt().taper(QStringLiteral("btnModifier"));
+    QCOMPARE(doigt().seuleAlerte()->message(), QStringLiteral("Le contact Clinique du Parc a été modifié !"));
+    doigt().repondre(0);
+    QCOMPARE(colonne(QStringLiteral("ETABLISSEMENTS"), QStringLiteral("ville"), 4), QStringLiteral("Bron"));
+    QCOMPARE(colonne(QStringLiteral("ETABLISSEMENTS"), QStringLiteral("idTypeEtablissement"), 4), QStringLiteral("2"));
+}
+
+// A list whose read fails says so, and still offers its add button.
+void TstStructures::listeIllisible()
+{
+    QFETCH(bool, tablette);
+    QFETCH(bool, etablissement);
+    const Genre g{etablissement};
+    demarrer(tablette, ETABLISSEMENT + CAISSE);
+    m_banc->base().executer(QStringLiteral("ALTER TABLE %1 RENAME TO CACHEE;").arg(g.table()));
+    m_banc->pousser(g.liste(tablette));
+    m_banc->attendreActive(g.nomListe());
+    platform::Alerte *a = doigt().seuleAlerte();
+    QVERIFY(a);
+    QVERIFY2(a->message().startsWith(QStringLiteral("Les contacts n'ont pas pu être lus.\n\nCause : ")),
+             qPrintable(a->message()));
+    doigt().repondre(0);
+    QVERIFY(m_banc->affichages(g.idListe()).isEmpty());
+    m_banc->base().executer(QStringLiteral("ALTER TABLE CACHEE RENAME TO %1;").arg(g.table()));
+    doigt().taper(g.boutonAjout());
+    m_banc->attendreActive(g.nomEditeur());
+}
+
 void TstStructures::modificationEtablissement()
 {
     demarrer(false, ETABLISSEMENT);
@@ -445,9 +499,14 @@ void TstStructures::siteInternet_data()
     QTest::addColumn<QString>("ouvert"); // the URL opened; empty: nothing
     QTest::newRow("https") << "https://a.fr" << "https://a.fr" << "https://a.fr";
     QTest::newRow("http") << "http://a.fr/p?q=1" << "http://a.fr/p?q=1" << "http://a.fr/p?q=1";
-    QTest::newRow("majuscules") << "HTTP://a.fr" << "http://HTTP://a.fr" << "http://http//a.fr";
+    // A scheme in any case is a scheme; the blanks around the text go.
+    QTest::newRow("majuscules") << "HTTP://a.fr" << "HTTP://a.fr" << "http://a.fr";
+    QTest::newRow("capitale du clavier") << "Https://a.fr" << "Https://a.fr" << "https://a.fr";
     QTest::newRow("nom seul") << "a.fr" << "http://a.fr" << "http://a.fr";
-    QTest::newRow("blanc devant") << " http://a.fr" << "http:// http://a.fr" << "";
+    QTest::newRow("blanc devant") << " http://a.fr" << "http://a.fr" << "http://a.fr";
+    QTest::newRow("blancs autour, blanc et barre dans le chemin")
+        << "  a.fr/mon site|x \n" << "http://a.fr/mon site|x" << "http://a.fr/mon%20site%7Cx";
+    QTest::newRow("blanc dans l'hôte") << "a b.fr" << "http://a b.fr" << "";
     QTest::newRow("javascript") << "javascript:alert(1)" << "http://javascript:alert(1)" << "";
     QTest::newRow("http:// seul") << "http://" << "http://" << "";
 }
@@ -468,7 +527,13 @@ void TstStructures::siteInternet()
         QCOMPARE(m_banc->ouvreur().joints, QStringList{joint});
         // Only a valid http or https address is handed over to be opened.
         QCOMPARE(m_banc->ouvreur().urls.value(0).isValid(), !ouvert.isEmpty());
-        QCOMPARE(m_banc->ouvreur().urls.value(0).toString(), ouvert);
+        QCOMPARE(QString::fromLatin1(m_banc->ouvreur().urls.value(0).toEncoded()), ouvert);
+        // One that cannot be opened is told.
+        if (ouvert.isEmpty()) {
+            QCOMPARE(doigt().seuleAlerte()->message(), QStringLiteral("Cette adresse de site ne peut pas être ouverte."));
+            doigt().repondre(0);
+        }
+        QVERIFY(doigt().alertes().isEmpty());
     }
 }
 
@@ -563,26 +628,71 @@ void TstStructures::rechargementEtSuppression()
     QVERIFY(m_banc->titre().endsWith(QLatin1String("(Bron)")));
     QCOMPARE(vc::champs::texte(m_banc->active()->dataObjet(), "ville"), QStringLiteral("Bron"));
 
-    // Delete from the editor, then back down the stack.
+    // Delete from the editor: the back key from the list never leads to a
+    // screen of the deleted contact.
     doigt().taper(QStringLiteral("btnModifierContact"));
     m_banc->attendreActive(g.nomEditeur());
     doigt().taper(QStringLiteral("btnSupprimer"));
     doigt().repondre(0);
     m_banc->attendreActive(g.nomListe());
-    m_banc->app().toucheRetour();
+    QCOMPARE(m_banc->nombre(g.table()), 0);
+    for (gui::ViewNavigator *nav = m_banc->application().navigator(); m_banc->app().toucheRetour();) {
+        QTRY_VERIFY(nav->activeView() && nav->activeView()->item());
+        const QString nom = QString::fromLatin1(nav->activeView()->classe().nom);
+        QVERIFY2(!nom.endsWith(QLatin1String(g.nomEditeur())) && !nom.endsWith(QLatin1String(g.nomDetail())),
+                 qPrintable(nom));
+    }
+    QVERIFY(doigt().alertes().isEmpty());
+    QVERIFY(m_banc->application().navigator()->erreurs().isEmpty());
+}
+
+// From the hub, the list, the detail and the editor: after the delete, the
+// back key goes down to the list (read afresh), then the hub.
+void TstStructures::suppressionPuisRetour()
+{
+    QFETCH(bool, tablette);
+    QFETCH(bool, etablissement);
+    const Genre g{etablissement};
+    demarrer(tablette, ETABLISSEMENT + CAISSE);
+    m_banc->pousser(*m_banc->application().myContactsView);
+    doigt().taper(g.boutonHub());
+    m_banc->attendreActive(g.nomListe());
+    QTRY_COMPARE(m_banc->affichages(g.idListe()).size(), 1);
+    m_banc->app().taper(m_banc->affichages(g.idListe()).first());
+    m_banc->attendreActive(g.nomDetail());
+    doigt().taper(QStringLiteral("btnModifierContact"));
     m_banc->attendreActive(g.nomEditeur());
     doigt().taper(QStringLiteral("btnSupprimer"));
     doigt().repondre(0);
-    QVERIFY2(doigt().seuleAlerte()->message().endsWith(QStringLiteral(" n'a pas été supprimé !")),
-             qPrintable(doigt().seuleAlerte()->message()));
-    doigt().repondre(0);
-    m_banc->app().toucheRetour();
+    m_banc->attendreActive(g.nomListe());
+    QCOMPARE(m_banc->affichages(g.idListe()).size(), 0);
+    QVERIFY(m_banc->app().toucheRetour());
+    m_banc->attendreActive(g.nomListe());
+    QCOMPARE(m_banc->affichages(g.idListe()).size(), 0);
+    QVERIFY(m_banc->app().toucheRetour());
+    m_banc->attendreActive("ContactsView");
+    QVERIFY(doigt().alertes().isEmpty());
+}
+
+// The whole drawn row of an establishment opens it, its address line too.
+void TstStructures::tapSurLaLigne()
+{
+    QFETCH(bool, tablette);
+    QFETCH(bool, etablissement);
+    const Genre g{etablissement};
+    demarrer(tablette, ETABLISSEMENT + CAISSE);
+    m_banc->pousser(g.liste(tablette));
+    QTRY_COMPARE(m_banc->affichages(g.idListe()).size(), 1);
+    QQuickItem *texte = m_banc->affichages(g.idListe()).first();
+    QQuickItem *ligne = texte->parentItem();
+    QTRY_VERIFY(ligne->height() > 0);
+    QTest::qWait(20);
+    // The last line of text: the address and the town.
+    const qreal y = qMax(texte->implicitHeight(), ligne->height()) - texte->property("bottomPadding").toReal() - 4;
+    const QPointF point = ligne->mapToScene(QPointF(ligne->width() / 2, y));
+    QTest::mouseClick(m_banc->app().fenetre(), Qt::LeftButton, Qt::NoModifier, point.toPoint());
     m_banc->attendreActive(g.nomDetail());
-    QVERIFY(static_cast<vc::DetailContact *>(m_banc->active())->introuvable());
-    QCOMPARE(m_banc->titre(), QString());
-    for (const char *b : {"btnAppelerPhone1", "btnOuvrirSiteInternet", "btnGeolocaliser", "btnModifierContact"})
-        QVERIFY2(!doigt().ctl(QString::fromLatin1(b))->isEnabled(), b);
-    QVERIFY(m_banc->application().navigator()->erreurs().isEmpty());
+    QCOMPARE(vc::champs::nombre(vc::champs::valeur(m_banc->active()->dataObjet(), "id")), etablissement ? 4 : 6);
 }
 
 // ---------------------------------------------------------------- the contact road

@@ -85,12 +85,16 @@ private slots:
 
     void fichierInattendu_data();
     void fichierInattendu();
+    void configurationLueCommeElleEst_data();
+    void configurationLueCommeElleEst();
     void secondeInstance();
     void premierDemarrage();
     void controleApresPremiereImage();
     void fichierDisparu_data();
     void fichierDisparu();
     void fichierEndommage();
+    void fichierNommeAbsent_data();
+    void fichierNommeAbsent();
     void codeDeSortie_data();
     void codeDeSortie();
 };
@@ -103,10 +107,9 @@ void TstSureteDemarrage::fichierInattendu_data()
                                    << QStringLiteral("la table TYPESPATHOLOGIES est absente");
     QTest::newRow("colonne absente") << QStringLiteral("ALTER TABLE RDVMEDICAUX DROP COLUMN statutFeuilleDeSoinsTransmise")
                                      << QStringLiteral("la table RDVMEDICAUX n'a pas la colonne statutFeuilleDeSoinsTransmise");
-    QTest::newRow("regroupement inconnu") << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar = 'annee'")
-                                          << QStringLiteral("RDVRegrouperPar = « annee » (attendu : jour, semaine ou mois)");
-    QTest::newRow("premier jour hors plage") << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVFirstDayOfWeek = 7")
-                                             << QStringLiteral("RDVFirstDayOfWeek = « 7 » (attendu : 0 ou 1)");
+    QTest::newRow("colonne de configuration absente")
+        << QStringLiteral("ALTER TABLE CONFIGURATIONAPPLI DROP COLUMN RDVTriSens")
+        << QStringLiteral("la table CONFIGURATIONAPPLI n'a pas la colonne RDVTriSens");
     QTest::newRow("pas une base") << QString() << QStringLiteral("le fichier de données est endommagé");
 }
 
@@ -136,6 +139,34 @@ void TstSureteDemarrage::fichierInattendu()
     QVERIFY(alerte->message().contains(QStringLiteral("vos données n'ont pas été modifiées")));
     alerte->appuyer(0);
     QTRY_COMPARE(a.appareil->sorties, 1);
+    a.app.reset();
+    QCOMPARE(contenu(base.chemin()), avant);
+}
+
+void TstSureteDemarrage::configurationLueCommeElleEst_data()
+{
+    QTest::addColumn<QString>("sql");
+    QTest::newRow("regroupement inconnu") << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar = 'annee'");
+    QTest::newRow("regroupement NULL") << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar = NULL");
+    QTest::newRow("premier jour hors plage") << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET RDVFirstDayOfWeek = 7");
+    QTest::newRow("montant en texte")
+        << QStringLiteral("UPDATE CONFIGURATIONAPPLI SET typeActifMontantHonoraires = 'oui'");
+    QTest::newRow("seconde ligne") << QStringLiteral(
+        "INSERT INTO CONFIGURATIONAPPLI (id, RDVRegrouperPar, RDVFirstDayOfWeek) VALUES (2, 'trimestre', 'x')");
+    QTest::newRow("sans ligne") << QStringLiteral("DELETE FROM CONFIGURATIONAPPLI");
+}
+
+// Values of the configuration that the screens handle open the file as it is.
+void TstSureteDemarrage::configurationLueCommeElleEst()
+{
+    QFETCH(QString, sql);
+    BaseDeTest base;
+    base.executer(sql);
+    const QByteArray avant = contenu(base.chemin());
+    Application a(base.chemin());
+    QVERIFY2(a.app->demarrer(), qPrintable(a.app->erreurDemarrage()));
+    QVERIFY(Doigt::alertes().isEmpty());
+    QCOMPARE(a.app->navigator()->length(), 1);
     a.app.reset();
     QCOMPARE(contenu(base.chemin()), avant);
 }
@@ -306,13 +337,58 @@ void TstSureteDemarrage::fichierEndommage()
     QCOMPARE(contenu(base.chemin()), avant);
 }
 
+void TstSureteDemarrage::fichierNommeAbsent_data()
+{
+    QTest::addColumn<bool>("journal");
+    QTest::newRow("dossier vide") << false;
+    QTest::newRow("journal resté") << true;
+}
+
+// --db on a file that is not there: the shipped file is installed there,
+// readable by the user only; what a vanished file left is set aside.
+void TstSureteDemarrage::fichierNommeAbsent()
+{
+    QFETCH(bool, journal);
+    QTemporaryDir dossier;
+    const QString fichier = dossier.filePath(QStringLiteral("mes-donnees.db"));
+    if (journal) {
+        QFile f(fichier + QStringLiteral("-journal"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(600, '\x5a'));
+    }
+    const mode_t ancien = ::umask(0);
+    Application a(fichier);
+    const bool demarre = a.app->demarrer();
+    ::umask(ancien);
+    QVERIFY2(demarre, qPrintable(a.app->erreurDemarrage()));
+    QCOMPARE(a.app->fichierDonnees(), fichier);
+    QCOMPARE(mode(fichier), 0600);
+    QVERIFY(!QFile::exists(fichier + QStringLiteral("-journal")));
+    if (journal) {
+        QCOMPARE(Doigt::alertes().size(), 1);
+        QVERIFY(Doigt::alertes().first()->message().contains(QStringLiteral("mis de côté, intact")));
+        Doigt::alertes().first()->appuyer(0);
+    }
+    QTRY_COMPARE(a.app->navigator()->length(), 1);
+    QVERIFY(!QFile::exists(fichier + QStringLiteral(".part")));
+    a.app.reset();
+    // Installed once: the next start opens it as it is.
+    const QByteArray octets = contenu(fichier);
+    Application b(fichier);
+    QVERIFY(b.app->demarrer());
+    QCOMPARE(b.app->navigator()->length(), 1);
+    b.app.reset();
+    QCOMPARE(contenu(fichier), octets);
+}
+
 void TstSureteDemarrage::codeDeSortie_data()
 {
     QTest::addColumn<QString>("sql");
     QTest::addColumn<int>("code");
     QTest::newRow("fichier sain") << QString() << 0;
     QTest::newRow("table absente") << QStringLiteral("DROP TABLE PATIENTS") << 1;
-    QTest::newRow("fichier absent") << QStringLiteral("-") << 1;
+    // A file named that is not there is made, as at the first start.
+    QTest::newRow("fichier absent") << QStringLiteral("-") << 0;
 }
 
 void TstSureteDemarrage::codeDeSortie()

@@ -122,6 +122,7 @@ private slots:
     void basculeSurLigneAncienne();
     void attenteDUnAutreEcrivain_data();
     void attenteDUnAutreEcrivain();
+    void verrouTenuAuDelaDuDelai();
     void ecrituresRefusees_data();
     void ecrituresRefusees();
     void lectureImpossible_data();
@@ -210,6 +211,36 @@ void TstSureteEcriture::attenteDUnAutreEcrivain()
         QCOMPARE(t().base().valeur(QStringLiteral("SELECT description FROM RDVMEDICAUX WHERE id = %1").arg(id)),
                  QStringLiteral("moi"));
     }
+}
+
+// Another process holds the file longer than the delay: the call waits once,
+// fails and writes nothing, even though the lock goes before a second delay.
+void TstSureteEcriture::verrouTenuAuDelaDuDelai()
+{
+    BaseDeTest base;
+    const QString chemin = base.chemin();
+    std::promise<bool> verrouille;
+    std::jthread autre([chemin, &verrouille] {
+        AutreConnexion c(chemin);
+        const bool ok = c.executer("BEGIN EXCLUSIVE") == SQLITE_OK
+            && c.executer("INSERT INTO PATIENTS (nom) VALUES ('autre')") == SQLITE_OK;
+        verrouille.set_value(ok);
+        std::this_thread::sleep_for(std::chrono::milliseconds(dao::Database::DELAI_OCCUPE_MS * 3 / 2));
+        c.executer("COMMIT");
+    });
+    QVERIFY(verrouille.get_future().get());
+    int code = SQLITE_OK;
+    try {
+        bo::RendezVous().ajouter(QDateTime(QDate(2030, 1, 1), QTime(9, 0)), 1, false, QStringLiteral("moi"), 0, 0,
+                                 QString(), QVariant(), false, 0, false);
+    } catch (const dao::DatabaseError &e) {
+        code = e.code() & 0xff;
+    }
+    autre.join();
+    QCOMPARE(code, SQLITE_BUSY);
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM RDVMEDICAUX WHERE description = 'moi'")),
+             QStringLiteral("0"));
+    QCOMPARE(base.valeur(QStringLiteral("SELECT count(*) FROM PATIENTS WHERE nom = 'autre'")), QStringLiteral("1"));
 }
 
 void TstSureteEcriture::ecrituresRefusees_data()

@@ -18,30 +18,41 @@ QList<std::shared_ptr<dao::ConfigurationAppli>> ConfigurationAppli::getDataDemar
         "(SELECT monnaieSymb FROM InternationalisationMonnaies "
         "WHERE InternationalisationMonnaies.id = CONFIGURATIONAPPLI.monnaieId) AS monnaieSymb, "
         "monnaieId FROM CONFIGURATIONAPPLI");
-    const dao::ResultatSelection r = dao::Database::Instance()->selectionDbMultiItems(sql, dao::Parametres());
-    QList<std::shared_ptr<dao::ConfigurationAppli>> liste;
-    if (!r.data)
-        return liste;
+    // The stored period references are not read: the screens start from now.
     const QDateTime maintenant = QDateTime::currentDateTime();
-    for (const dao::Ligne &l : *r.data) {
+    QList<std::shared_ptr<dao::ConfigurationAppli>> liste;
+    int typeActif = -1, regrouper = -1, triSens = -1, premierJour = -1, monnaieNom = -1, monnaieSymb = -1,
+        monnaieId = -1;
+    bool colonnes = false;
+    dao::Database::Instance()->selectionDbParLigne(sql, dao::Parametres(), [&](const dao::valeurs::Lecteur &l) {
+        if (!colonnes) {
+            typeActif = l.colonne("typeActifMontantHonoraires");
+            regrouper = l.colonne("RDVRegrouperPar");
+            triSens = l.colonne("RDVTriSens");
+            premierJour = l.colonne("RDVFirstDayOfWeek");
+            monnaieNom = l.colonne("monnaieNom");
+            monnaieSymb = l.colonne("monnaieSymb");
+            monnaieId = l.colonne("monnaieId");
+            colonnes = true;
+        }
         auto c = std::make_shared<dao::ConfigurationAppli>();
         const dao::Record::Remplissage remplissage(*c);
-        c->setTypeActifMontantHonoraires(dao::valeurs::booleen(l.value(QStringLiteral("typeActifMontantHonoraires"))));
-        c->setRDVRegrouperPar(lecture::texte(l.value(QStringLiteral("RDVRegrouperPar"))));
+        c->setTypeActifMontantHonoraires(l.booleen(typeActif));
+        c->setRDVRegrouperPar(l.texte(regrouper));
         c->setRDVJourSelection(maintenant);
         c->setRDVSemaineSelectionDebut(maintenant);
         c->setRDVSemaineSelectionFin(maintenant);
         c->setRDVMoisSelection(maintenant);
         c->setRDVSelectionDatePrecise(maintenant);
-        c->setRDVTriSens(lecture::texte(l.value(QStringLiteral("RDVTriSens"))));
-        const QVariant premier = l.value(QStringLiteral("RDVFirstDayOfWeek"));
+        c->setRDVTriSens(l.texte(triSens));
+        const QVariant premier = l.valeur(premierJour);
         c->setRDVFirstDayOfWeek(premier.isValid() && !dao::valeurs::booleen(premier) ? 0 : 1);
-        c->setMonnaieNom(lecture::texte(l.value(QStringLiteral("monnaieNom"))));
-        c->setMonnaieSymb(lecture::texte(l.value(QStringLiteral("monnaieSymb"))));
-        c->setMonnaieId(lecture::texte(l.value(QStringLiteral("monnaieId"))));
+        c->setMonnaieNom(l.texte(monnaieNom));
+        c->setMonnaieSymb(l.texte(monnaieSymb));
+        c->setMonnaieId(l.texte(monnaieId));
         c->setLoaded(true);
         liste.append(c);
-    }
+    });
     return liste;
 }
 

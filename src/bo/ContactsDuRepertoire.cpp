@@ -5,6 +5,8 @@
 #include "platform/RepertoireContacts.h"
 
 #include <QCollator>
+#include <QCoreApplication>
+#include <QThread>
 #include <QLocale>
 #include <algorithm>
 #include <stdexcept>
@@ -76,13 +78,25 @@ ContactsDuRepertoireListe ContactsDuRepertoire::getContactsDetails(int premierEl
     try {
         if (!m_repertoire)
             throw platform::ErreurRepertoire(QStringLiteral("Cet appareil n'a pas de carnet d'adresses."));
-        const QList<platform::ContactRepertoire> tous = m_repertoire->lireContacts();
-        intAcContactsTaille = qint32(tous.size());
+        // Only the page is kept; every contact is counted.
+        QList<platform::ContactRepertoire> page;
+        qint32 taille = 0;
+        const qsizetype premier = std::max(1, premierEltDePage);
+        intCartesIgnorees = m_repertoire->parcourirContacts([&](platform::ContactRepertoire &&c) {
+            ++taille;
+            if (taille >= premier && taille <= dernierEltDePage)
+                page.append(std::move(c));
+            return !abandon.load(std::memory_order_relaxed);
+        });
+        intAcContactsTaille = taille;
+        QThread *ui = QCoreApplication::instance() ? QCoreApplication::instance()->thread() : nullptr;
         // Contacts with several addresses give their first and second in turn.
         int alternance = 0;
-        for (qsizetype pos = std::max(1, premierEltDePage); pos <= dernierEltDePage && pos <= tous.size(); ++pos) {
-            const platform::ContactRepertoire &c = tous.at(pos - 1);
+        for (const platform::ContactRepertoire &c : std::as_const(page)) {
             auto r = std::make_shared<ContactDuRepertoire>();
+            // Read on a worker, shown by the interface.
+            if (ui && r->thread() != ui)
+                r->moveToThread(ui);
             r->name = c.nomAffiche;
             r->compositename = c.nomAffiche;
             if (c.dateNaissance)
@@ -113,19 +127,27 @@ ContactsDuRepertoireListe ContactsDuRepertoire::getContactsDetails(int premierEl
     return liste;
 }
 
+QSet<qint64> ContactsDuRepertoire::recordIdsDesPatients()
+{
+    QSet<qint64> ids;
+    dao::Database::Instance()->selectionDbParLigne(SELECTION_PATIENTS, dao::Parametres(),
+                                                   [&ids, colonne = -2](const dao::valeurs::Lecteur &l) mutable {
+                                                       if (colonne == -2)
+                                                           colonne = l.colonne("recordId");
+                                                       ids.insert(dao::valeurs::entierOuZero(l.valeur(colonne)));
+                                                   });
+    return ids;
+}
+
 void ContactsDuRepertoire::verifierTousRecordIdDansBDD(const ContactsSelectionnes &selection)
 {
     contactsExistants.clear();
     contactsNouveaux.clear();
+    // Nothing is written between the reads of the check, and each read gives
+    // the same rows: one read serves every record.
+    const QSet<qint64> ids = recordIdsDesPatients();
     for (const ContactSelectionne &s : selection) {
-        const dao::ResultatSelection r =
-            dao::Database::Instance()->selectionDbMultiItems(SELECTION_PATIENTS, dao::Parametres());
-        bool existe = false;
-        if (r.data)
-            for (const dao::Ligne &l : *r.data)
-                if (dao::valeurs::entierOuZero(l.value(QStringLiteral("recordId"))) == s.recordId)
-                    existe = true;
-        if (existe)
+        if (ids.contains(s.recordId))
             contactsExistants.append(
                 {s.recordId, s.name.isEmpty() ? QStringLiteral("Nom indéfini !") : s.name});
         else
@@ -135,19 +157,40 @@ void ContactsDuRepertoire::verifierTousRecordIdDansBDD(const ContactsSelectionne
 
 QString ContactsDuRepertoire::copierSelectionContacts(const ContactsSelectionnes &selection)
 {
-    contactsCopies = 0;
-    verifierTousRecordIdDansBDD(selection);
-    for (const ContactSelectionne &s : selection) {
-        if (!contactsNouveaux.contains(s.recordId))
-            continue;
-        // An insert that gives no row is a failed write, not a copy.
-        if (copierContactVersBDD(s) == 0)
-            throw std::runtime_error(
-                (QStringLiteral("Le contact ") + (s.name.isEmpty() ? QStringLiteral("Nom indéfini !") : s.name)
-                 + QStringLiteral(" n'a pas été ajouté !"))
-                    .toStdString());
-        ++contactsCopies;
+    commencerCopie(selection);
+    while (copierSuivant()) {
     }
+    return resultatCopie();
+}
+
+void ContactsDuRepertoire::commencerCopie(const ContactsSelectionnes &selection)
+{
+    contactsCopies = 0;
+    m_aCopier.clear();
+    m_suivant = 0;
+    verifierTousRecordIdDansBDD(selection);
+    for (const ContactSelectionne &s : selection)
+        if (contactsNouveaux.contains(s.recordId))
+            m_aCopier.append(s);
+}
+
+bool ContactsDuRepertoire::copierSuivant()
+{
+    if (m_suivant >= m_aCopier.size())
+        return false;
+    const ContactSelectionne &s = m_aCopier.at(m_suivant++);
+    // An insert that gives no row is a failed write, not a copy.
+    if (copierContactVersBDD(s) == 0)
+        throw std::runtime_error(
+            (QStringLiteral("Le contact ") + (s.name.isEmpty() ? QStringLiteral("Nom indéfini !") : s.name)
+             + QStringLiteral(" n'a pas été ajouté !"))
+                .toStdString());
+    ++contactsCopies;
+    return m_suivant < m_aCopier.size();
+}
+
+QString ContactsDuRepertoire::resultatCopie() const
+{
     QStringList noms;
     for (const Existant &e : std::as_const(contactsExistants))
         noms.append(e.nom);

@@ -3,7 +3,9 @@
 #include "bo/ContactDuRepertoire.h"
 
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <atomic>
 #include <memory>
 
 namespace platform {
@@ -37,6 +39,10 @@ public:
     // Each change puts a new collection in place.
     std::shared_ptr<const CollectionDrapeau> flagAcContactsCharge;
     qint32 intAcContactsTaille = 0;
+    // Cards of the address book that the last read could not read.
+    int intCartesIgnorees = 0;
+    // Set from another thread: the read under way stops at its next contact.
+    std::atomic<bool> abandon = false;
     // Why the last read failed (French), empty after a read that succeeded.
     QString erreurLecture;
 
@@ -51,15 +57,27 @@ public:
     int contactsCopies = 0;
 
     // The contacts at positions premierEltDePage to dernierEltDePage (from 1,
-    // both included) of the whole address book. On a failed read: the records
-    // built so far, the flag left as it was and erreurLecture set.
+    // both included) of the whole address book, which is read contact by
+    // contact; may run on a worker thread (the records then belong to the
+    // application's thread). On a failed read: no record, the flag left as it
+    // was and erreurLecture set.
     ContactsDuRepertoireListe getContactsDetails(int premierEltDePage = 1, int dernierEltDePage = 35);
     void resetFlagAcContactCharge();
 
     // Inserts the new contacts of the selection and returns the result text.
     // Database errors reach the caller, the patients inserted before staying.
     QString copierSelectionContacts(const ContactsSelectionnes &selection);
+    // The same copy in steps, so that the window draws between them: the
+    // check, then one insert per call of copierSuivant (which tells whether
+    // another is left; none is made once copieTerminee), then the result
+    // text. Errors reach the caller as above.
+    void commencerCopie(const ContactsSelectionnes &selection);
+    bool copierSuivant();
+    bool copieTerminee() const { return m_suivant >= m_aCopier.size(); }
+    QString resultatCopie() const;
     void verifierTousRecordIdDansBDD(const ContactsSelectionnes &selection);
+    // The recordId of every patient, as the check's statement reads them.
+    static QSet<qint64> recordIdsDesPatients();
     qint64 copierContactVersBDD(const ContactSelectionne &contact);
 
     // First name and surname of a display name.
@@ -79,6 +97,8 @@ public:
 
 private:
     platform::RepertoireContacts *m_repertoire;
+    ContactsSelectionnes m_aCopier;
+    qsizetype m_suivant = 0;
 };
 
 } // namespace bo

@@ -18,31 +18,50 @@ const QString selection = QStringLiteral(
     "WHERE TYPESDEETABLISSEMENTS.id = ETABLISSEMENTS.idTypeEtablissement) AS nomTypeEtablissement "
     "FROM ETABLISSEMENTS");
 
-std::shared_ptr<dao::Etablissement> versRecord(const dao::Ligne &l)
+// Builds the establishments of a read; the columns are found once per statement.
+class ConstructeurEtablissement
 {
-    auto e = std::make_shared<dao::Etablissement>();
-    const dao::Record::Remplissage remplissage(*e);
-    const auto v = [&l](const char *cle) { return l.value(QLatin1String(cle)); };
-    e->setId(lecture::nombreOuRien(v("id")));
-    e->setNom(lecture::texte(v("nom")));
-    e->setAdresse(lecture::texte(v("adresse")));
-    e->setCp(lecture::texte(v("cp")));
-    e->setVille(lecture::texte(v("ville")));
-    e->setRegion(lecture::texte(v("region")));
-    e->setIdPays(lecture::nombreOuRien(v("idPays")));
-    e->setLatLng(lecture::texte(v("latLng")));
-    e->setTelephonePrincipal(lecture::texteOuVide(v("telephonePrincipal")));
-    e->setTelephoneSecondaire(lecture::texteOuVide(v("telephoneSecondaire")));
-    e->setFax(lecture::texte(v("fax")));
-    e->setEmail(lecture::texteOuVide(v("email")));
-    e->setSiteInternet(lecture::texte(v("siteInternet")));
-    e->setEvaluationPerso(valeurs::entierOuZero(v("evaluationPerso")));
-    e->setNote(lecture::texte(v("note")));
-    e->setIdTypeEtablissement(lecture::nombreOuRien(v("idTypeEtablissement")));
-    e->setNomTypeEtablissement(lecture::texte(v("nomTypeEtablissement")));
-    e->setLoaded(true);
-    return e;
-}
+public:
+    explicit ConstructeurEtablissement(const valeurs::Lecteur &l)
+        : id(l.colonne("id")), nom(l.colonne("nom")), adresse(l.colonne("adresse")), cp(l.colonne("cp")),
+          ville(l.colonne("ville")), region(l.colonne("region")), idPays(l.colonne("idPays")),
+          latLng(l.colonne("latLng")), telephonePrincipal(l.colonne("telephonePrincipal")),
+          telephoneSecondaire(l.colonne("telephoneSecondaire")), fax(l.colonne("fax")), email(l.colonne("email")),
+          siteInternet(l.colonne("siteInternet")), evaluationPerso(l.colonne("evaluationPerso")),
+          note(l.colonne("note")), idTypeEtablissement(l.colonne("idTypeEtablissement")),
+          nomTypeEtablissement(l.colonne("nomTypeEtablissement"))
+    {
+    }
+
+    std::shared_ptr<dao::Etablissement> record(const valeurs::Lecteur &l) const
+    {
+        auto e = std::make_shared<dao::Etablissement>();
+        const dao::Record::Remplissage remplissage(*e);
+        e->setId(l.valeur(id));
+        e->setNom(l.texte(nom));
+        e->setAdresse(l.texte(adresse));
+        e->setCp(l.texte(cp));
+        e->setVille(l.texte(ville));
+        e->setRegion(l.texte(region));
+        e->setIdPays(l.valeur(idPays));
+        e->setLatLng(l.texte(latLng));
+        e->setTelephonePrincipal(lecture::texteOuVide(l.texte(telephonePrincipal)));
+        e->setTelephoneSecondaire(lecture::texteOuVide(l.texte(telephoneSecondaire)));
+        e->setFax(l.texte(fax));
+        e->setEmail(lecture::texteOuVide(l.texte(email)));
+        e->setSiteInternet(l.texte(siteInternet));
+        e->setEvaluationPerso(valeurs::entierOuZero(l.valeur(evaluationPerso)));
+        e->setNote(l.texte(note));
+        e->setIdTypeEtablissement(l.valeur(idTypeEtablissement));
+        e->setNomTypeEtablissement(l.texte(nomTypeEtablissement));
+        e->setLoaded(true);
+        return e;
+    }
+
+private:
+    const int id, nom, adresse, cp, ville, region, idPays, latLng, telephonePrincipal, telephoneSecondaire, fax,
+        email, siteInternet, evaluationPerso, note, idTypeEtablissement, nomTypeEtablissement;
+};
 
 const QString colonnesEcrites = QStringLiteral(
     "nom=@nom, adresse=@adresse, cp=@cp, ville=@ville, region=@region, idPays=@idPays, latLng=@latLng, "
@@ -53,16 +72,15 @@ const QString colonnesEcrites = QStringLiteral(
 
 QList<std::shared_ptr<dao::Etablissement>> Etablissement::getEtablissements(const QString &ordre, const QString &sens)
 {
-    const dao::ResultatSelection r =
-        dao::Database::Instance()->selectionDbMultiItems(selection + ordre::clause(ordre, sens));
-    return lecture::records<dao::Etablissement>(r, versRecord);
+    return lecture::records<dao::Etablissement, ConstructeurEtablissement>(selection + ordre::clause(ordre, sens),
+                                                                         std::nullopt);
 }
 
 std::shared_ptr<dao::Etablissement> Etablissement::getEtablissementParId(quint64 id)
 {
-    const dao::ResultatSelection r = dao::Database::Instance()->selectionDbMultiItems(
-        selection + QStringLiteral(" WHERE id=") + QString::number(id));
-    return lecture::premier<dao::Etablissement>(r, versRecord);
+    const auto liste = lecture::records<dao::Etablissement, ConstructeurEtablissement>(
+        selection + QStringLiteral(" WHERE id=") + QString::number(id), std::nullopt);
+    return liste.isEmpty() ? nullptr : liste.first();
 }
 
 QList<dao::Ligne> Etablissement::getTypesEtablissements(const QString &ordre, const QString &sens)

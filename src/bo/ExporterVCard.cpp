@@ -1,20 +1,23 @@
 #include "bo/ExporterVCard.h"
 
-#include "bo/CaisseAssMaladie.h"
-#include "bo/Etablissement.h"
-#include "bo/Patient.h"
 #include "platform/FeuilleDePartage.h"
 
+#include "bo/Ordre.h"
+#include "dao/DatabaseError.h"
+
 #include <QCollator>
+#include <QHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFutureWatcher>
 #include <QMetaProperty>
-#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
+#include <cstring>
+#include <sqlite3.h>
+#include <vector>
 
 namespace bo {
 
@@ -22,49 +25,167 @@ namespace {
 
 const QString PRENOM = QStringLiteral("prenom");
 
-// A value under the null rule, each run of line breaks made one blank so
-// that no value can end its line.
-QString valeur(const dao::Ligne &f, const char *champ)
+// The fields of a card, as UTF-8 in the buffer of its list; a null value is empty.
+struct Fiche
 {
-    static const QRegularExpression sauts(QStringLiteral("[\r\n]+"));
-    QString v = f.value(QString::fromLatin1(champ)).toString();
-    if (v.contains(QLatin1Char('\r')) || v.contains(QLatin1Char('\n')))
-        v.replace(sauts, QStringLiteral(" "));
-    return v;
-}
+    enum Champ { Nom, Prenom, TelephoneFixe, TelephoneMobile, TelephonePrincipal, Email, Adresse, Cp, Ville, Region, N };
+    bool personne = false;
+    // NULL in the file: sorts before any text.
+    bool nomNul = true, prenomNul = true;
+    qsizetype debut[N] = {};
+    qsizetype taille[N] = {};
+};
 
-bool vide(const dao::Ligne &f, const char *champ)
+struct Fiches
 {
-    return f.value(QString::fromLatin1(champ)).toString().isEmpty();
-}
+    QByteArray octets;
+    QList<Fiche> liste;
 
-QString carte(const dao::Ligne &f)
-{
-    const bool personne = f.contains(PRENOM);
-    const QString nom = valeur(f, "nom");
-    QStringList l{QStringLiteral("BEGIN:VCARD"), QStringLiteral("VERSION:2.1")};
-    if (personne) {
-        const QString prenom = valeur(f, "prenom");
-        l << QStringLiteral("N:") + nom + QLatin1Char(';') + prenom + QStringLiteral(";;;");
-        l << QStringLiteral("FN:") + prenom + QLatin1Char(' ') + nom;
-        if (!vide(f, "telephoneFixe"))
-            l << QStringLiteral("TEL;HOME:") + valeur(f, "telephoneFixe");
-        if (!vide(f, "telephoneMobile"))
-            l << QStringLiteral("TEL;CELL:") + valeur(f, "telephoneMobile");
-    } else {
-        l << QStringLiteral("N:") + nom + QStringLiteral(";;;;");
-        l << QStringLiteral("FN:") + nom;
-        if (!nom.isEmpty())
-            l << QStringLiteral("ORG:") + nom;
-        l << QStringLiteral("TEL;WORK:") + valeur(f, "telephonePrincipal");
+    QByteArrayView v(const Fiche &f, int c) const { return QByteArrayView(octets.constData() + f.debut[c], f.taille[c]); }
+    void mettre(Fiche &f, int c, const char *p, qsizetype n)
+    {
+        f.debut[c] = octets.size();
+        f.taille[c] = n;
+        octets.append(p, n);
     }
-    l << QStringLiteral("EMAIL;PREF:") + valeur(f, "email");
-    if (!vide(f, "adresse") || !vide(f, "cp") || !vide(f, "ville"))
-        l << (personne ? QStringLiteral("ADR;HOME:;;") : QStringLiteral("ADR;WORK:;;")) + valeur(f, "adresse")
-                + QLatin1Char(';') + valeur(f, "ville") + QLatin1Char(';') + valeur(f, "region")
-                + QLatin1Char(';') + valeur(f, "cp") + QLatin1Char(';');
-    l << QStringLiteral("END:VCARD");
-    return l.join(QLatin1Char('\n'));
+};
+
+const char *const NomsChamps[Fiche::N] = {"nom",   "prenom",  "telephoneFixe", "telephoneMobile", "telephonePrincipal",
+                                          "email", "adresse", "cp",            "ville",           "region"};
+
+void ajouterFiche(Fiches &fiches, const dao::Ligne &l)
+{
+    Fiche f;
+    f.personne = l.contains(PRENOM);
+    for (int c = 0; c < Fiche::N; ++c) {
+        const QByteArray v = l.value(QLatin1String(NomsChamps[c])).toString().toUtf8();
+        fiches.mettre(f, c, v.constData(), v.size());
+    }
+    fiches.liste.append(f);
+}
+
+// Length of the control character at p (C0 but tab, DEL, C1 as \xC2\x80-\x9F); 0 when there is none.
+qsizetype controle(const char *p, const char *fin)
+{
+    const auto c = static_cast<unsigned char>(*p);
+    if ((c < 0x20 && c != '\t') || c == 0x7F)
+        return 1;
+    if (c == 0xC2 && p + 1 < fin && static_cast<unsigned char>(p[1]) >= 0x80 && static_cast<unsigned char>(p[1]) <= 0x9F)
+        return 2;
+    return 0;
+}
+
+// A value, each run of control characters (line breaks among them) made one
+// blank, so that no value can end its line or cut a reader's value; within
+// a structured value (N, ADR), "\" and ";" escaped as well.
+// Bytes that may begin something to rewrite: [0] in any value, [1] in a structured one.
+struct Speciaux
+{
+    bool b[2][256] = {};
+    constexpr Speciaux()
+    {
+        for (int c = 0; c < 0x20; ++c)
+            b[0][c] = b[1][c] = true;
+        b[0][0x7F] = b[1][0x7F] = b[0][0xC2] = b[1][0xC2] = true;
+        b[1][int('\\')] = b[1][int(';')] = true;
+    }
+};
+constexpr Speciaux speciaux;
+
+void ajouter(QByteArray &t, QByteArrayView v, bool structure = false)
+{
+    const bool *special = speciaux.b[structure ? 1 : 0];
+    const char *p = v.data(), *fin = p + v.size();
+    while (p < fin) {
+        const char *debut = p;
+        while (p < fin && !special[static_cast<unsigned char>(*p)])
+            ++p;
+        t.append(debut, p - debut);
+        if (p == fin)
+            break;
+        if (qsizetype n = controle(p, fin)) {
+            t += ' ';
+            p += n;
+            while (p < fin && (n = controle(p, fin)) > 0)
+                p += n;
+        } else if (structure && (*p == '\\' || *p == ';')) {
+            t += '\\';
+            t += *p++;
+        } else {
+            t += *p++;
+        }
+    }
+}
+
+void carte(const Fiches &fiches, const Fiche &f, QByteArray &t)
+{
+    auto v = [&](int c) { return fiches.v(f, c); };
+    const QByteArrayView nom = v(Fiche::Nom);
+    t += "BEGIN:VCARD\nVERSION:2.1\nN:";
+    ajouter(t, nom, true);
+    if (f.personne) {
+        t += ';';
+        ajouter(t, v(Fiche::Prenom), true);
+        t += ";;;\nFN:";
+        ajouter(t, v(Fiche::Prenom));
+        t += ' ';
+        ajouter(t, nom);
+        t += '\n';
+        if (!v(Fiche::TelephoneFixe).isEmpty()) {
+            t += "TEL;HOME:";
+            ajouter(t, v(Fiche::TelephoneFixe));
+            t += '\n';
+        }
+        if (!v(Fiche::TelephoneMobile).isEmpty()) {
+            t += "TEL;CELL:";
+            ajouter(t, v(Fiche::TelephoneMobile));
+            t += '\n';
+        }
+    } else {
+        t += ";;;;\nFN:";
+        ajouter(t, nom);
+        t += '\n';
+        if (!nom.isEmpty()) {
+            t += "ORG:";
+            ajouter(t, nom);
+            t += '\n';
+        }
+        t += "TEL;WORK:";
+        ajouter(t, v(Fiche::TelephonePrincipal));
+        t += '\n';
+    }
+    t += "EMAIL;PREF:";
+    ajouter(t, v(Fiche::Email));
+    t += '\n';
+    if (!v(Fiche::Adresse).isEmpty() || !v(Fiche::Cp).isEmpty() || !v(Fiche::Ville).isEmpty()) {
+        t += f.personne ? "ADR;HOME:;;" : "ADR;WORK:;;";
+        for (int c : {Fiche::Adresse, Fiche::Ville, Fiche::Region, Fiche::Cp}) {
+            ajouter(t, v(c), true);
+            t += ';';
+        }
+        t += '\n';
+    }
+    t += "END:VCARD";
+}
+
+QByteArray texteDesCartes(const Fiches &fiches, const std::vector<int> &ordre)
+{
+    QByteArray t;
+    t.reserve(fiches.octets.size() + fiches.liste.size() * 90);
+    for (size_t i = 0; i < ordre.size(); ++i) {
+        if (i > 0)
+            t += '\n';
+        carte(fiches, fiches.liste[ordre[i]], t);
+    }
+    return t;
+}
+
+std::vector<int> ordreDeLecture(const Fiches &fiches)
+{
+    std::vector<int> ordre(size_t(fiches.liste.size()));
+    for (size_t i = 0; i < ordre.size(); ++i)
+        ordre[i] = int(i);
+    return ordre;
 }
 
 // The first name without case or accents.
@@ -77,6 +198,138 @@ QString clePrenom(const QString &prenom)
         if (c.category() != QChar::Mark_NonSpacing)
             r += c;
     return r.toCaseFolded();
+}
+
+[[noreturn]] void echecLecture(sqlite3 *db, int rc)
+{
+    QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if (db && sqlite3_extended_errcode(db) != SQLITE_OK)
+        rc = sqlite3_extended_errcode(db);
+    sqlite3_close(db);
+    throw dao::DatabaseError(rc, message);
+}
+
+// The contacts as the three business objects list them (patients by surname
+// and first name, establishments and funds by name and address), only the
+// columns of the cards, read as text on one connection.
+Fiches lireFiches()
+{
+    struct Table
+    {
+        QString sql;
+        bool personne;
+        QList<int> champs;
+    };
+    const Table tables[] = {
+        // In the order of the file: sorted below as getPatients("nom,prenom") sorts them.
+        {QStringLiteral("SELECT nom, prenom, telephoneFixe, telephoneMobile, email, adresse, cp, ville, region FROM "
+                        "PATIENTS"),
+         true,
+         {Fiche::Nom, Fiche::Prenom, Fiche::TelephoneFixe, Fiche::TelephoneMobile, Fiche::Email, Fiche::Adresse,
+          Fiche::Cp, Fiche::Ville, Fiche::Region}},
+        {QStringLiteral("SELECT nom, telephonePrincipal, email, adresse, cp, ville, region FROM ETABLISSEMENTS")
+             + ordre::clause(QStringLiteral("nom,adresse"), QStringLiteral("asc")),
+         false,
+         {Fiche::Nom, Fiche::TelephonePrincipal, Fiche::Email, Fiche::Adresse, Fiche::Cp, Fiche::Ville, Fiche::Region}},
+        {QStringLiteral("SELECT nom, telephonePrincipal, email, adresse, cp, ville, region FROM CaissesAssMaladie")
+             + ordre::clause(QStringLiteral("nom,adresse"), QStringLiteral("asc")),
+         false,
+         {Fiche::Nom, Fiche::TelephonePrincipal, Fiche::Email, Fiche::Adresse, Fiche::Cp, Fiche::Ville, Fiche::Region}},
+    };
+    sqlite3 *db = nullptr;
+    int rc = sqlite3_open_v2(QFile::encodeName(dao::Database::Instance()->dbFile).constData(), &db,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK)
+        echecLecture(db, rc);
+    dao::Database::reglerConnexion(db);
+    Fiches fiches;
+    fiches.octets.reserve(1 << 20);
+    for (const Table &table : tables) {
+        sqlite3_stmt *st = nullptr;
+        rc = sqlite3_prepare_v2(db, table.sql.toUtf8().constData(), -1, &st, nullptr);
+        if (rc != SQLITE_OK)
+            echecLecture(db, rc);
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            Fiche f;
+            f.personne = table.personne;
+            for (int c = 0; c < table.champs.size(); ++c) {
+                sqlite3_value *v = sqlite3_column_value(st, c);
+                if (const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v))) {
+                    fiches.mettre(f, table.champs[c], p, sqlite3_value_bytes(v));
+                    if (table.champs[c] == Fiche::Nom)
+                        f.nomNul = false;
+                    else if (table.champs[c] == Fiche::Prenom)
+                        f.prenomNul = false;
+                }
+            }
+            fiches.liste.append(f);
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE)
+            echecLecture(db, rc);
+    }
+    sqlite3_close(db);
+    return fiches;
+}
+
+// SQLite's order of two texts in the BINARY collation, NULL first.
+int comparerSql(bool nulA, QByteArrayView a, bool nulB, QByteArrayView b)
+{
+    if (nulA || nulB)
+        return int(nulB) - int(nulA);
+    const int c = std::memcmp(a.data(), b.data(), size_t(std::min(a.size(), b.size())));
+    return c != 0 ? c : (a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0);
+}
+
+// The order of trierParPrenom over getPatients("nom,prenom"), as indices into
+// the list: organisations first in the order read, then persons by first name
+// (each distinct first name ranked once), then surname and first name as
+// ORDER BY nom, prenom gives them.
+std::vector<int> trierFiches(const Fiches &fiches)
+{
+    QCollator collation(QLocale(QLocale::French, QLocale::France));
+    collation.setCaseSensitivity(Qt::CaseInsensitive);
+    QHash<QByteArrayView, int> indices;
+    std::vector<int> prenomDe(size_t(fiches.liste.size()), -1);
+    std::vector<QByteArrayView> prenoms;
+    for (qsizetype i = 0; i < fiches.liste.size(); ++i) {
+        const Fiche &f = fiches.liste[i];
+        if (!f.personne)
+            continue;
+        const QByteArrayView p = fiches.v(f, Fiche::Prenom);
+        auto it = indices.find(p);
+        if (it == indices.end()) {
+            it = indices.insert(p, int(prenoms.size()));
+            prenoms.push_back(p);
+        }
+        prenomDe[size_t(i)] = it.value();
+    }
+    std::vector<QCollatorSortKey> cles;
+    cles.reserve(prenoms.size());
+    for (const QByteArrayView p : prenoms)
+        cles.push_back(collation.sortKey(clePrenom(QString::fromUtf8(p))));
+    std::vector<int> parCle(prenoms.size());
+    for (size_t i = 0; i < parCle.size(); ++i)
+        parCle[i] = int(i);
+    std::sort(parCle.begin(), parCle.end(), [&](int a, int b) { return cles[size_t(a)].compare(cles[size_t(b)]) < 0; });
+    // Names that compare equal share a rank; organisations come first.
+    std::vector<int> rang(parCle.size());
+    for (size_t i = 0; i < parCle.size(); ++i)
+        rang[size_t(parCle[i])] = i > 0 && cles[size_t(parCle[i - 1])].compare(cles[size_t(parCle[i])]) == 0
+            ? rang[size_t(parCle[i - 1])]
+            : int(i);
+    std::vector<int> ordre = ordreDeLecture(fiches);
+    auto cle = [&](int i) { return prenomDe[size_t(i)] < 0 ? -1 : rang[size_t(prenomDe[size_t(i)])]; };
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        const int ca = cle(a), cb = cle(b);
+        if (ca != cb || ca < 0)
+            return ca < cb;
+        const Fiche &fa = fiches.liste[a], &fb = fiches.liste[b];
+        if (const int c = comparerSql(fa.nomNul, fiches.v(fa, Fiche::Nom), fb.nomNul, fiches.v(fb, Fiche::Nom)))
+            return c < 0;
+        return comparerSql(fa.prenomNul, fiches.v(fa, Fiche::Prenom), fb.prenomNul, fiches.v(fb, Fiche::Prenom)) < 0;
+    });
+    return ordre;
 }
 
 } // namespace
@@ -129,11 +382,10 @@ void ExporterVCard::trierParPrenom(QList<dao::Ligne> &contacts)
 
 QString ExporterVCard::parse_VCard(const QList<dao::Ligne> &contacts)
 {
-    QStringList cartes;
-    cartes.reserve(contacts.size());
-    for (const dao::Ligne &f : contacts)
-        cartes << carte(f);
-    return cartes.join(QLatin1Char('\n'));
+    Fiches fiches;
+    for (const dao::Ligne &l : contacts)
+        ajouterFiche(fiches, l);
+    return QString::fromUtf8(texteDesCartes(fiches, ordreDeLecture(fiches)));
 }
 
 QString ExporterVCard::dossierDocuments()
@@ -173,17 +425,10 @@ bool ExporterVCard::vCard_ExporterContacts_VCF(const QString &)
     // A write of an earlier export that ends later reports to nobody.
     const quint64 numero = ++m_export;
 
-    QList<dao::Ligne> contacts;
-    for (const auto &p : Patient().getPatients(QStringLiteral("nom,prenom")))
-        contacts.append(fiche(*p));
-    for (const auto &e : Etablissement().getEtablissements(QStringLiteral("nom,adresse")))
-        contacts.append(fiche(*e));
-    contacts.append(CaisseAssMaladie().getCaisseAssMaladie(QStringLiteral("nom,adresse")));
-    trierParPrenom(contacts);
-    if (contacts.isEmpty())
+    const Fiches fiches = lireFiches();
+    if (fiches.liste.isEmpty())
         return true;
-
-    const QByteArray octets = parse_VCard(contacts).toUtf8();
+    const QByteArray octets = texteDesCartes(fiches, trierFiches(fiches));
     // Two exports in one millisecond still get a file each.
     const qint64 ms = std::max(maintenantMs(), m_dernierMs + 1);
     m_dernierMs = ms;

@@ -14,9 +14,16 @@ namespace bo {
 // Writes every contact (patients, establishments, funds) into one vCard 2.1
 // file in the documents folder, then hands it to the share sheet.
 //
-// The text is built on the calling thread; the file is written on a worker
-// through QSaveFile (mode 0600), so a failed write leaves no file. The two
-// state fields report the outcome of the latest export only.
+// The contacts are read as the three business objects list them (only the
+// columns of the cards, on one connection) and the text is built on the
+// calling thread; the file is written on a worker through QSaveFile (mode
+// 0600), so a failed write leaves no file. The two state fields report the
+// outcome of the latest export only.
+//
+// Values are written as stored but for two things: each run of control
+// characters (line breaks among them, not tabs) is written as one blank, and
+// within the structured values N and ADR "\" and ";" are escaped as "\\" and
+// "\;", so that no value can end its line or shift a card's fields.
 class ExporterVCard : public QObject
 {
     Q_OBJECT
@@ -46,8 +53,8 @@ public:
     // Deletes the latest file; on failure sets textIOError.
     bool supprimer_FichierVCF();
 
-    // The cards of the contacts, in their order. A contact holding "prenom"
-    // is a person, any other an organisation.
+    // The cards of the contacts, in their order, as the export writes them. A
+    // contact holding "prenom" is a person, any other an organisation.
     static QString parse_VCard(const QList<dao::Ligne> &contacts);
     // A record's fields by name.
     static dao::Ligne fiche(const QObject &record);

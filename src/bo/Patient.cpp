@@ -16,44 +16,81 @@ const QString selection = QStringLiteral(
     "telephoneMobile, email, symptomes, antecedents, hospitalisations, traitement, allergies, regime, note, "
     "date1ereVisite, idCaisseAssMaladie, recordId FROM PATIENTS");
 
-std::shared_ptr<dao::Patient> versRecord(const dao::Ligne &l)
+// Builds the patients of a read; the columns are found once per statement.
+class ConstructeurPatient
 {
-    auto p = std::make_shared<dao::Patient>();
-    const dao::Record::Remplissage remplissage(*p);
-    const auto v = [&l](const char *cle) { return l.value(QLatin1String(cle)); };
-    p->setId(lecture::nombreOuRien(v("id")));
-    p->setSexe(valeurs::booleen(v("sexe")));
-    p->setPrenom(lecture::texte(v("prenom")));
-    p->setNom(lecture::texte(v("nom")));
-    const lecture::TextesDate naissance = lecture::textesDate(v("dateNaissance"));
-    p->setDateNaissanceJour(naissance.jour);
-    p->setDateNaissanceMois(naissance.mois);
-    p->setDateNaissanceAnnee(naissance.annee);
-    p->setAdresse(lecture::texte(v("adresse")));
-    p->setCp(lecture::texte(v("cp")));
-    p->setVille(lecture::texte(v("ville")));
-    p->setRegion(lecture::texte(v("region")));
-    p->setIdPays(lecture::nombreOuRien(v("idPays")));
-    p->setLatLng(lecture::texte(v("latLng")));
-    p->setTelephoneFixe(lecture::texteOuVide(v("telephoneFixe")));
-    p->setTelephoneMobile(lecture::texteOuVide(v("telephoneMobile")));
-    p->setEmail(lecture::texte(v("email")));
-    p->setSymptomes(lecture::texte(v("symptomes")));
-    p->setAntecedents(lecture::texte(v("antecedents")));
-    p->setHospitalisations(lecture::texte(v("hospitalisations")));
-    p->setTraitement(lecture::texte(v("traitement")));
-    p->setAllergies(lecture::texte(v("allergies")));
-    p->setRegime(lecture::texte(v("regime")));
-    p->setNote(lecture::texte(v("note")));
-    const lecture::TextesDate visite = lecture::textesDate(v("date1ereVisite"));
-    p->setDate1ereVisiteJour(visite.jour);
-    p->setDate1ereVisiteMois(visite.mois);
-    p->setDate1ereVisiteAnnee(visite.annee);
-    p->setIdCaisseAssMaladie(lecture::nombreOuRien(v("idCaisseAssMaladie")));
-    p->setRecordId(lecture::nombreOuRien(v("recordId")));
-    p->setLoaded(true);
-    return p;
-}
+public:
+    explicit ConstructeurPatient(const valeurs::Lecteur &l)
+        : id(l.colonne("id")), sexe(l.colonne("sexe")), prenom(l.colonne("prenom")), nom(l.colonne("nom")),
+          dateNaissance(l.colonne("dateNaissance")), adresse(l.colonne("adresse")), cp(l.colonne("cp")),
+          ville(l.colonne("ville")), region(l.colonne("region")), idPays(l.colonne("idPays")),
+          latLng(l.colonne("latLng")), telephoneFixe(l.colonne("telephoneFixe")),
+          telephoneMobile(l.colonne("telephoneMobile")), email(l.colonne("email")),
+          symptomes(l.colonne("symptomes")), antecedents(l.colonne("antecedents")),
+          hospitalisations(l.colonne("hospitalisations")), traitement(l.colonne("traitement")),
+          allergies(l.colonne("allergies")), regime(l.colonne("regime")), note(l.colonne("note")),
+          date1ereVisite(l.colonne("date1ereVisite")), idCaisseAssMaladie(l.colonne("idCaisseAssMaladie")),
+          recordId(l.colonne("recordId"))
+    {
+    }
+
+    std::shared_ptr<dao::Patient> record(const valeurs::Lecteur &l) const
+    {
+        auto p = std::make_shared<dao::Patient>();
+        const dao::Record::Remplissage remplissage(*p);
+        p->setId(l.valeur(id));
+        p->setSexe(l.booleen(sexe));
+        p->setPrenom(l.texte(prenom));
+        p->setNom(l.texte(nom));
+        const lecture::TextesDate naissance = textesDate(l, dateNaissance, *p, dao::Patient::NAISSANCE_STOCKEE);
+        p->setDateNaissanceJour(naissance.jour);
+        p->setDateNaissanceMois(naissance.mois);
+        p->setDateNaissanceAnnee(naissance.annee);
+        p->setAdresse(l.texte(adresse));
+        p->setCp(l.texte(cp));
+        p->setVille(l.texte(ville));
+        p->setRegion(l.texte(region));
+        p->setIdPays(l.valeur(idPays));
+        p->setLatLng(l.texte(latLng));
+        p->setTelephoneFixe(lecture::texteOuVide(l.texte(telephoneFixe)));
+        p->setTelephoneMobile(lecture::texteOuVide(l.texte(telephoneMobile)));
+        p->setEmail(l.texte(email));
+        p->setSymptomes(l.texte(symptomes));
+        p->setAntecedents(l.texte(antecedents));
+        p->setHospitalisations(l.texte(hospitalisations));
+        p->setTraitement(l.texte(traitement));
+        p->setAllergies(l.texte(allergies));
+        p->setRegime(l.texte(regime));
+        p->setNote(l.texte(note));
+        const lecture::TextesDate visite = textesDate(l, date1ereVisite, *p, dao::Patient::PREMIERE_VISITE_STOCKEE);
+        p->setDate1ereVisiteJour(visite.jour);
+        p->setDate1ereVisiteMois(visite.mois);
+        p->setDate1ereVisiteAnnee(visite.annee);
+        p->setIdCaisseAssMaladie(l.valeur(idCaisseAssMaladie));
+        p->setRecordId(l.valeur(recordId));
+        p->setLoaded(true);
+        return p;
+    }
+
+private:
+    // The day's texts of a date column; a value that is not a readable date
+    // is kept on the record as stored.
+    static lecture::TextesDate textesDate(const valeurs::Lecteur &l, int colonne, dao::Patient &p,
+                                          const char *stockee)
+    {
+        QDate jour;
+        QTime heure;
+        if (l.dateHeure(colonne, jour, heure))
+            return lecture::textesDate(jour);
+        if (const QVariant garde = l.dateIlisible(colonne); garde.isValid())
+            p.setProperty(stockee, garde);
+        return lecture::textesDate(QDate());
+    }
+
+    const int id, sexe, prenom, nom, dateNaissance, adresse, cp, ville, region, idPays, latLng, telephoneFixe,
+        telephoneMobile, email, symptomes, antecedents, hospitalisations, traitement, allergies, regime, note,
+        date1ereVisite, idCaisseAssMaladie, recordId;
+};
 
 dao::Parametres parametres(const QVariant &sexe, const QVariant &prenom, const QVariant &nom,
                            const QVariant &dateNaissance, const QVariant &adresse, const QVariant &cp,
@@ -96,15 +133,14 @@ dao::Parametres parametres(const QVariant &sexe, const QVariant &prenom, const Q
 QList<std::shared_ptr<dao::Patient>> Patient::getPatients(const QString &ordre, const QString &sens)
 {
     const QString sql = selection + ordre::clause(ordre, sens);
-    const dao::ResultatSelection r = dao::Database::Instance()->selectionDbMultiItems(sql);
-    return lecture::records<dao::Patient>(r, versRecord);
+    return lecture::records<dao::Patient, ConstructeurPatient>(sql, std::nullopt);
 }
 
 std::shared_ptr<dao::Patient> Patient::getPatientParId(quint64 id)
 {
-    const dao::ResultatSelection r = dao::Database::Instance()->selectionDbMultiItems(
-        selection + QStringLiteral(" WHERE id =") + QString::number(id));
-    return lecture::premier<dao::Patient>(r, versRecord);
+    const auto liste = lecture::records<dao::Patient, ConstructeurPatient>(
+        selection + QStringLiteral(" WHERE id =") + QString::number(id), std::nullopt);
+    return liste.isEmpty() ? nullptr : liste.first();
 }
 
 qint64 Patient::ajouter(const QVariant &sexe, const QVariant &prenom, const QVariant &nom,

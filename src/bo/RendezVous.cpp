@@ -89,7 +89,10 @@ public:
         r->setHonorDateEncaisJour(e.jour);
         r->setHonorDateEncaisMois(e.mois);
         r->setHonorDateEncaisAnnee(e.annee);
-        r->setHonorairesStatutPaye(l.booleen(honorairesStatutPaye));
+        if (e.jour.isEmpty())
+            if (const QVariant stockee = l.dateIlisible(honorairesDateEncaissement); stockee.isValid())
+                r->setProperty(dao::RendezVous::ENCAISSEMENT_STOCKE, stockee);
+        r->setHonorairesStatutPaye(l.vrai(honorairesStatutPaye));
         r->setHonorairesMoyenDePaiement(l.valeur(honorairesMoyenDePaiement));
         r->setStatutFeuilleDeSoinsTransmise(l.booleen(statutFeuilleDeSoinsTransmise));
         r->setLoaded(true);

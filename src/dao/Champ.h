@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QVariant>
+#include <utility>
 
 namespace dao::champ {
 
@@ -27,15 +28,16 @@ inline bool different(qint64 a, qint64 b) { return a != b; }
 
 } // namespace dao::champ
 
-// Getter, setter and storage of one record field. The Q_PROPERTY line and the
+// Getter, setter and storage of one record field (the setter takes its value
+// by copy, so that a value made for it, as a reader makes it, moves in). The Q_PROPERTY line and the
 // NOTIFY signal `nom##Changed` are written out in the class for moc.
 #define KORVANE_CHAMP(Type, nom, Setter)                                       \
 public:                                                                        \
     Type nom() const { return m_##nom; }                                       \
-    void Setter(const Type &v)                                                 \
+    void Setter(Type v)                                                        \
     {                                                                          \
         if (dao::champ::different(m_##nom, v)) {                               \
-            m_##nom = v;                                                       \
+            m_##nom = std::move(v);                                            \
             if (!enRemplissage())                                              \
                 emit nom##Changed();                                           \
         }                                                                      \

@@ -99,38 +99,6 @@ private:
     sqlite3_stmt *m_stmt = nullptr;
 };
 
-// A Boolean column as the loads read it: NULL, 0/1, or the texts true/false.
-bool booleenAdmis(sqlite3_stmt *stmt, int c)
-{
-    switch (sqlite3_column_type(stmt, c)) {
-    case SQLITE_NULL:
-        return true;
-    case SQLITE_INTEGER: {
-        const sqlite3_int64 v = sqlite3_column_int64(stmt, c);
-        return v == 0 || v == 1;
-    }
-    case SQLITE_TEXT: {
-        const QString t = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)))
-                              .trimmed()
-                              .toLower();
-        return t == QLatin1String("0") || t == QLatin1String("1") || t == QLatin1String("true")
-            || t == QLatin1String("false");
-    }
-    default:
-        return false;
-    }
-}
-
-QString apercu(sqlite3_stmt *stmt, int c)
-{
-    if (sqlite3_column_type(stmt, c) == SQLITE_NULL)
-        return QStringLiteral("NULL");
-    QString t = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(stmt, c)));
-    if (t.size() > 40)
-        t = t.left(40) + QStringLiteral("…");
-    return QStringLiteral("« %1 »").arg(t);
-}
-
 } // namespace
 
 QStringList verifierFichier(const QString &chemin)
@@ -161,24 +129,8 @@ QStringList verifierFichier(const QString &chemin)
                                                               : QStringLiteral("la colonne"),
                                   manquantes.join(QStringLiteral(", ")));
     }
-    if (!problemes.isEmpty())
-        return problemes;
-
-    l.preparer("SELECT id, typeActifMontantHonoraires, RDVRegrouperPar, RDVFirstDayOfWeek FROM CONFIGURATIONAPPLI");
-    while (l.ligne()) {
-        sqlite3_stmt *s = l.stmt();
-        const QString ligne = QStringLiteral("la ligne %1 de CONFIGURATIONAPPLI").arg(apercu(s, 0));
-        const QString regroupement = sqlite3_column_type(s, 2) == SQLITE_TEXT ? l.texte(2) : QString();
-        if (regroupement != QLatin1String("jour") && regroupement != QLatin1String("semaine")
-            && regroupement != QLatin1String("mois"))
-            problemes << QStringLiteral("%1 a RDVRegrouperPar = %2 (attendu : jour, semaine ou mois)")
-                             .arg(ligne, apercu(s, 2));
-        if (!booleenAdmis(s, 3))
-            problemes << QStringLiteral("%1 a RDVFirstDayOfWeek = %2 (attendu : 0 ou 1)").arg(ligne, apercu(s, 3));
-        if (!booleenAdmis(s, 1))
-            problemes << QStringLiteral("%1 a typeActifMontantHonoraires = %2 (attendu : 0 ou 1)")
-                             .arg(ligne, apercu(s, 1));
-    }
+    // The configuration's values, and a table without a row, are read as the
+    // screens read them: nothing more is checked.
     return problemes;
 }
 

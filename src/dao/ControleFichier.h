@@ -9,8 +9,8 @@ namespace dao {
 // never change the file.
 namespace controle {
 
-// The tables and columns that the program's statements name, and the values
-// of the configuration row, against what the program expects. Returns a
+// The tables and columns that the program's statements name, against what
+// the program expects. Returns a
 // French description of each problem; none when the file is as expected.
 // Throws DatabaseError when the file cannot be opened or read.
 QStringList verifierFichier(const QString &chemin);

@@ -2,19 +2,29 @@
 #include "dao/Valeurs.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
 #include <QStandardPaths>
+#include <algorithm>
 #include <memory>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace dao {
 
 namespace {
 QString g_fichier;
 std::unique_ptr<Database> g_instance;
+
+// Before SQLite's first use: no memory statistics, which the program never
+// reads and which take a global lock on every allocation.
+const bool g_reglageSqlite = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+}();
 }
 
 Database *Database::Instance()
@@ -66,6 +76,56 @@ QString Database::marqueInstallation(const QString &dossier)
     return QDir(dossier).filePath(QStringLiteral(".KorvaneRizirira.db.installe"));
 }
 
+namespace {
+
+// What SQLite left beside a vanished file belongs to that file and would be
+// replayed into a new one: set aside, untouched. Returns the new names.
+QStringList mettreDeCote(const QString &cible)
+{
+    const QString horodatage = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QStringList misDeCote;
+    for (const char *suffixe : {"-journal", "-wal", "-shm"}) {
+        const QString reste = cible + QLatin1String(suffixe);
+        if (!QFileInfo::exists(reste))
+            continue;
+        const QString nouveau = reste + QStringLiteral(".mis-de-cote-") + horodatage;
+        if (!QFile::rename(reste, nouveau))
+            throw DatabaseError(SQLITE_CANTOPEN,
+                                QStringLiteral("Le journal %1 n'a pas pu être mis de côté.").arg(reste));
+        misDeCote << QFileInfo(nouveau).fileName();
+    }
+    return misDeCote;
+}
+
+// The shipped file copied to `cible` (0600), never over a file there: the
+// copy is linked under its name, which fails when the name is taken.
+bool copierFichierLivre(const QString &cible)
+{
+    const QString tmp = cible + QStringLiteral(".part");
+    QFile::remove(tmp);
+    if (!QFile::copy(QStringLiteral(":/db/KorvaneRizirira.db"), tmp))
+        return false;
+    QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const bool lie = ::link(QFile::encodeName(tmp).constData(), QFile::encodeName(cible).constData()) == 0;
+    QFile::remove(tmp);
+    return lie;
+}
+
+QString avisFichierDisparu(const QString &cible, const QStringList &misDeCote)
+{
+    QString texte = QStringLiteral("Le fichier de données %1 a disparu du dossier %2.").arg(
+        QFileInfo(cible).fileName(), QDir::toNativeSeparators(QFileInfo(cible).absolutePath()));
+    if (!misDeCote.isEmpty())
+        texte += QStringLiteral(" Ce qui restait de ses dernières écritures a été mis de côté, intact, dans "
+                                "le même dossier : %1.").arg(misDeCote.join(QStringLiteral(", ")));
+    texte += QStringLiteral(" Un fichier de données vide vient d'être installé à sa place : les rendez-vous "
+                            "et les contacts enregistrés auparavant n'y sont pas. Si vous avez une copie de "
+                            "l'ancien fichier, fermez l'application et remettez-la à cet endroit.");
+    return texte;
+}
+
+} // namespace
+
 QString Database::installerFichierLivre(const QString &dossier, QString *avis)
 {
     creerDossierPrive(dossier);
@@ -79,48 +139,26 @@ QString Database::installerFichierLivre(const QString &dossier, QString *avis)
         return cible;
     }
 
-    // The file is gone: whatever SQLite left beside it belongs to that file
-    // and would be replayed into the new one. Set it aside, untouched.
-    const QString horodatage = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QStringList misDeCote;
-    for (const char *suffixe : {"-journal", "-wal", "-shm"}) {
-        const QString reste = cible + QLatin1String(suffixe);
-        if (!QFileInfo::exists(reste))
-            continue;
-        const QString nouveau = reste + QStringLiteral(".mis-de-cote-") + horodatage;
-        if (!QFile::rename(reste, nouveau))
-            throw DatabaseError(SQLITE_CANTOPEN,
-                                QStringLiteral("Le journal %1 n'a pas pu être mis de côté.").arg(reste));
-        misDeCote << QFileInfo(nouveau).fileName();
-    }
+    const QStringList misDeCote = mettreDeCote(cible);
     const bool installeAvant = QFileInfo::exists(marque);
-
-    const QString tmp = cible + QStringLiteral(".part");
-    QFile::remove(tmp);
-    if (!QFile::copy(QStringLiteral(":/db/KorvaneRizirira.db"), tmp))
+    if (!copierFichierLivre(cible))
         return cible;
-    QFile::setPermissions(tmp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    if (!QFile::rename(tmp, cible)) {
-        QFile::remove(tmp);
-        return cible;
-    }
     {
         QFile f(marque);
         f.open(QIODevice::WriteOnly);
     }
-
-    if (avis && (installeAvant || !misDeCote.isEmpty())) {
-        QString texte = QStringLiteral("Le fichier de données %1 a disparu du dossier %2.").arg(
-            QFileInfo(cible).fileName(), QDir::toNativeSeparators(dossier));
-        if (!misDeCote.isEmpty())
-            texte += QStringLiteral(" Ce qui restait de ses dernières écritures a été mis de côté, intact, dans "
-                                    "le même dossier : %1.").arg(misDeCote.join(QStringLiteral(", ")));
-        texte += QStringLiteral(" Un fichier de données vide vient d'être installé à sa place : les rendez-vous "
-                                "et les contacts enregistrés auparavant n'y sont pas. Si vous avez une copie de "
-                                "l'ancien fichier, fermez l'application et remettez-la à cet endroit.");
-        *avis = texte;
-    }
+    if (avis && (installeAvant || !misDeCote.isEmpty()))
+        *avis = avisFichierDisparu(cible, misDeCote);
     return cible;
+}
+
+void Database::installerFichierA(const QString &cible, QString *avis)
+{
+    if (QFileInfo::exists(cible))
+        return;
+    const QStringList misDeCote = mettreDeCote(cible);
+    if (copierFichierLivre(cible) && avis && !misDeCote.isEmpty())
+        *avis = avisFichierDisparu(cible, misDeCote);
 }
 
 Database::Database(const QString &fichier) : dbFile(fichier) {}
@@ -129,20 +167,55 @@ void Database::ouvrir()
 {
     fermer();
     const QByteArray chemin = QFile::encodeName(dbFile);
-    const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
         echec(rc);
-    reglerConnexion(dbCnx);
+    // A connection without its settings does not run the call.
+    const int reglage = reglerConnexion(dbCnx);
+    if (reglage != SQLITE_OK)
+        echec(reglage);
 }
 
-void Database::reglerConnexion(sqlite3 *cnx)
+namespace {
+
+// The wait of a connection's set-up for another process's lock, counted
+// against the call's whole delay.
+struct AttenteReglage
+{
+    QDeadlineTimer echeance;
+    bool attendu = false;
+};
+
+int attendreReglage(void *contexte, int essai)
+{
+    auto *a = static_cast<AttenteReglage *>(contexte);
+    a->attendu = true;
+    const qint64 reste = a->echeance.remainingTime();
+    if (reste <= 0)
+        return 0;
+    // SQLite's own steps: short at first, then up to 100 ms.
+    static constexpr int pas[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const int n = int(sizeof pas / sizeof pas[0]);
+    sqlite3_sleep(int(std::min<qint64>(reste, pas[std::min(essai, n - 1)])));
+    return 1;
+}
+
+} // namespace
+
+int Database::reglerConnexion(sqlite3 *cnx)
 {
     // Another process holding the file (a backup, a second window, the
-    // sqlite3 shell) is waited for instead of failing at once.
-    sqlite3_busy_timeout(cnx, DELAI_OCCUPE_MS);
+    // sqlite3 shell) is waited for instead of failing at once, at most
+    // DELAI_OCCUPE_MS for the whole call: the setting below may wait for it
+    // too, and what it waited is taken from the statement's wait.
+    AttenteReglage attente{QDeadlineTimer(DELAI_OCCUPE_MS)};
+    sqlite3_busy_handler(cnx, attendreReglage, &attente);
     // The folder is synced too after the journal goes: a save reported
     // before a power loss stays.
-    sqlite3_exec(cnx, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
+    const int rc = sqlite3_exec(cnx, "PRAGMA synchronous=EXTRA", nullptr, nullptr, nullptr);
+    const qint64 reste = attente.attendu ? attente.echeance.remainingTime() : DELAI_OCCUPE_MS;
+    sqlite3_busy_timeout(cnx, int(std::max<qint64>(1, reste)));
+    return rc;
 }
 
 void Database::fermer()
@@ -208,7 +281,7 @@ sqlite3_stmt *Database::preparer(const QString &sql, const std::optional<Paramet
     }
 
     const int n = sqlite3_bind_parameter_count(dbRequ);
-    QSet<QString> lies;
+    int lies = 0;
     for (int i = 1; i <= n; ++i) {
         const char *nom = sqlite3_bind_parameter_name(dbRequ, i);
         const QString cle = nom ? QString::fromUtf8(nom) : QString();
@@ -219,11 +292,12 @@ sqlite3_stmt *Database::preparer(const QString &sql, const std::optional<Paramet
         rc = valeurs::lier(dbRequ, i, parametres->value(cle));
         if (rc != SQLITE_OK)
             echec(rc);
-        lies.insert(cle);
+        ++lies;
     }
-    if (parametres) {
+    // A name stands for one index: every key was bound when there are as many.
+    if (parametres && parametres->size() != lies) {
         for (auto it = parametres->cbegin(); it != parametres->cend(); ++it) {
-            if (!lies.contains(it.key())) {
+            if (sqlite3_bind_parameter_index(dbRequ, it.key().toUtf8().constData()) == 0) {
                 fermer();
                 throw DatabaseError(-1, QStringLiteral("Paramètre absent de la requête : %1").arg(it.key()));
             }

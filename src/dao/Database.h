@@ -54,6 +54,9 @@ public:
     // aside first; when a file installed before has vanished, `avis` gets a
     // French notice for the user.
     static QString installerFichierLivre(const QString &dossier, QString *avis = nullptr);
+    // The same for a file named by the user (--db) that does not exist: the
+    // shipped file installed there (0600), never over a file; its folder must exist.
+    static void installerFichierA(const QString &cible, QString *avis = nullptr);
     // The mark left beside an installed file.
     static QString marqueInstallation(const QString &dossier);
 
@@ -76,7 +79,9 @@ public:
     // How long a call waits for another process's lock on the file.
     static constexpr int DELAI_OCCUPE_MS = 5000;
     // Settings of every connection to the file: busy timeout, durable commits.
-    static void reglerConnexion(sqlite3 *cnx);
+    // Returns SQLite's result code of the settings (SQLITE_BUSY when another
+    // process held the file for the whole delay).
+    static int reglerConnexion(sqlite3 *cnx);
 
 private:
     explicit Database(const QString &fichier);

@@ -42,6 +42,11 @@ class Patient : public Record
 public:
     explicit Patient(QObject *parent = nullptr) : Record(parent) {}
 
+    // Dynamic properties holding a stored date when the reader could not read
+    // it (a dao::valeurs::ValeurStockee): an unchanged save writes it back.
+    static constexpr const char *NAISSANCE_STOCKEE = "dateNaissanceStockee";
+    static constexpr const char *PREMIERE_VISITE_STOCKEE = "date1ereVisiteStockee";
+
 signals:
     void idChanged();
     void sexeChanged();

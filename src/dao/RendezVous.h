@@ -37,6 +37,10 @@ class RendezVous : public Record
 public:
     explicit RendezVous(QObject *parent = nullptr) : Record(parent) {}
 
+    // Dynamic property holding the stored cash-in date when the reader could
+    // not read it (a dao::valeurs::ValeurStockee): an unchanged save writes it back.
+    static constexpr const char *ENCAISSEMENT_STOCKE = "honorairesDateEncaissementStocke";
+
 signals:
     void idChanged();
     void dateHeureJourChanged();

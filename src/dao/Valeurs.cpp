@@ -88,29 +88,130 @@ static bool lireFormeStockee(const QString &t, QDateTime &resultat)
     return true;
 }
 
+namespace {
+
+bool blanc(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f' || c == u'\v';
+}
+
+bool chiffre(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Digits of a fixed-width field of `t` at `debut`; false on anything else.
+bool nombreDe(QStringView t, qsizetype debut, int longueur, int &n)
+{
+    if (debut + longueur > t.size())
+        return false;
+    n = 0;
+    for (qsizetype i = debut; i < debut + longueur; ++i) {
+        if (!chiffre(t[i].unicode()))
+            return false;
+        n = n * 10 + (t[i].unicode() - u'0');
+    }
+    return true;
+}
+
+// The forms that SQLite's date and time functions read: "YYYY-MM-DD", then
+// blanks or "T", "HH:MM", ":SS", "." and any number of digits (rounded to
+// the millisecond, as SQLite rounds them), and a zone "Z" or "+HH:MM" /
+// "-HH:MM", which names an instant: its fields are then that instant's local
+// wall-clock time. Blanks around the text are allowed; a day or a time that
+// does not exist (30 February, 24:00) is not a date.
+bool lireChamps(QStringView t, QDate &jour, QTime &heure)
+{
+    qsizetype i = 0, n = t.size();
+    while (i < n && blanc(t[i].unicode()))
+        ++i;
+    while (n > i && blanc(t[n - 1].unicode()))
+        --n;
+    t = t.sliced(i, n - i);
+    n = t.size();
+    int a, mo, j;
+    if (!nombreDe(t, 0, 4, a) || n < 10 || t[4] != u'-' || !nombreDe(t, 5, 2, mo) || t[7] != u'-'
+        || !nombreDe(t, 8, 2, j) || !QDate::isValid(a, mo, j))
+        return false;
+    i = 10;
+    while (i < n && (blanc(t[i].unicode()) || t[i] == u'T'))
+        ++i;
+    int h = 0, mi = 0, s = 0, ms = 0, zone = 0;
+    bool avecZone = false;
+    if (i < n) {
+        if (!nombreDe(t, i, 2, h) || i + 2 >= n || t[i + 2] != u':' || !nombreDe(t, i + 3, 2, mi))
+            return false;
+        i += 5;
+        if (i < n && t[i] == u':') {
+            if (!nombreDe(t, i + 1, 2, s))
+                return false;
+            i += 3;
+            if (i + 1 < n && t[i] == u'.' && chiffre(t[i + 1].unicode())) {
+                ++i;
+                int rang = 0;
+                for (; i < n && chiffre(t[i].unicode()); ++i, ++rang) {
+                    const int c = t[i].unicode() - u'0';
+                    if (rang < 3)
+                        ms = ms * 10 + c;
+                    else if (rang == 3 && c >= 5)
+                        ++ms;
+                }
+                for (; rang < 3; ++rang)
+                    ms *= 10;
+            }
+        }
+        while (i < n && blanc(t[i].unicode()))
+            ++i;
+        if (i < n) {
+            const char16_t c = t[i].unicode();
+            if (c == u'Z' || c == u'z') {
+                ++i;
+            } else if (c == u'+' || c == u'-') {
+                int zh, zm;
+                if (!nombreDe(t, i + 1, 2, zh) || i + 3 >= n || t[i + 3] != u':' || !nombreDe(t, i + 4, 2, zm)
+                    || zh > 14 || zm > 59)
+                    return false;
+                zone = (c == u'-' ? -1 : 1) * (zh * 60 + zm);
+                i += 6;
+            } else {
+                return false;
+            }
+            avecZone = true;
+            if (i < n)
+                return false;
+        }
+    }
+    if (!QTime::isValid(h, mi, s))
+        return false;
+    jour = QDate(a, mo, j);
+    heure = QTime(h, mi, s);
+    if (!avecZone && ms < 1000) {
+        heure = QTime(h, mi, s, ms);
+        return true;
+    }
+    // Fields counted without a zone, then the instant (a fraction rounded up
+    // to the next second may change the day).
+    QDateTime champs(jour, heure, Qt::UTC);
+    champs = champs.addMSecs(ms - qint64(zone) * 60000);
+    if (avecZone)
+        champs = champs.toLocalTime();
+    jour = champs.date();
+    heure = champs.time();
+    return jour.isValid();
+}
+
+} // namespace
+
 QDateTime lireDateHeure(const QString &texte)
 {
     QDateTime rapide;
     if (lireFormeStockee(texte, rapide))
         return rapide;
-    const QString t = texte.trimmed();
-    if (t.size() < 10)
+    QDate jour;
+    QTime heure;
+    if (!lireChamps(texte, jour, heure))
         return {};
-    const QDate d = QDate::fromString(t.left(10), QStringLiteral("yyyy-MM-dd"));
-    if (!d.isValid())
-        return {};
-    QTime h(0, 0);
-    if (t.size() > 11) {
-        const QString reste = t.mid(11);
-        for (const char *f : {"HH:mm:ss.zzz", "HH:mm:ss", "HH:mm"}) {
-            const QTime essai = QTime::fromString(reste, QLatin1String(f));
-            if (essai.isValid()) {
-                h = essai;
-                break;
-            }
-        }
-    }
-    return QDateTime(d, h);
+    return QDateTime(jour, heure);
 }
 
 static int lierTexte(sqlite3_stmt *stmt, int index, const QString &s)
@@ -123,6 +224,21 @@ int lier(sqlite3_stmt *stmt, int index, const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return sqlite3_bind_null(stmt, index);
+    if (v.typeId() == qMetaTypeId<ValeurStockee>()) {
+        const ValeurStockee s = v.value<ValeurStockee>();
+        switch (s.type) {
+        case SQLITE_INTEGER:
+            return sqlite3_bind_int64(stmt, index, s.entier);
+        case SQLITE_FLOAT:
+            return sqlite3_bind_double(stmt, index, s.reel);
+        case SQLITE_TEXT:
+            return sqlite3_bind_text(stmt, index, s.octets.constData(), int(s.octets.size()), SQLITE_TRANSIENT);
+        case SQLITE_BLOB:
+            return sqlite3_bind_blob(stmt, index, s.octets.constData(), int(s.octets.size()), SQLITE_TRANSIENT);
+        default:
+            return sqlite3_bind_null(stmt, index);
+        }
+    }
     switch (v.typeId()) {
     case QMetaType::Bool:
         return sqlite3_bind_int(stmt, index, v.toBool() ? 1 : 0);
@@ -264,14 +380,15 @@ Lecteur::Lecteur(sqlite3_stmt *stmt) : m_stmt(stmt)
     m_noms.reserve(n);
     for (int c = 0; c < n; ++c) {
         m_genres.append(genreDeclare(stmt, c));
-        m_noms.append(QByteArray(sqlite3_column_name(stmt, c)));
+        const char *nom = sqlite3_column_name(stmt, c);
+        m_noms.append(nom ? nom : "");
     }
 }
 
 int Lecteur::colonne(const char *nom) const
 {
     for (int c = 0; c < m_noms.size(); ++c)
-        if (m_noms[c] == nom)
+        if (qstrcmp(m_noms[c], nom) == 0)
             return c;
     return -1;
 }
@@ -318,6 +435,55 @@ bool Lecteur::booleen(int colonne) const
     return valeurs::booleen(lireSelonGenre(v, m_genres[colonne]));
 }
 
+bool Lecteur::vrai(int colonne) const
+{
+    if (colonne < 0)
+        return false;
+    sqlite3_value *v = cellule(m_stmt, colonne);
+    switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER:
+        return sqlite3_value_int64(v) == 1;
+    case SQLITE_FLOAT:
+        return sqlite3_value_double(v) == 1.0;
+    case SQLITE_TEXT: {
+        const char *t = reinterpret_cast<const char *>(sqlite3_value_text(v));
+        return qstrcmp(t, "1") == 0 || qstricmp(t, "true") == 0;
+    }
+    default:
+        return false;
+    }
+}
+
+QVariant Lecteur::dateIlisible(int colonne) const
+{
+    if (colonne < 0)
+        return {};
+    QDate jour;
+    QTime heure;
+    if (dateHeure(colonne, jour, heure))
+        return {};
+    sqlite3_value *v = cellule(m_stmt, colonne);
+    ValeurStockee s;
+    s.type = sqlite3_value_type(v);
+    switch (s.type) {
+    case SQLITE_INTEGER:
+        s.entier = sqlite3_value_int64(v);
+        break;
+    case SQLITE_FLOAT:
+        s.reel = sqlite3_value_double(v);
+        break;
+    case SQLITE_TEXT:
+        s.octets = QByteArray(reinterpret_cast<const char *>(sqlite3_value_text(v)), sqlite3_value_bytes(v));
+        break;
+    case SQLITE_BLOB:
+        s.octets = QByteArray(reinterpret_cast<const char *>(sqlite3_value_blob(v)), sqlite3_value_bytes(v));
+        break;
+    default:
+        return {};
+    }
+    return QVariant::fromValue(s);
+}
+
 bool Lecteur::dateHeure(int colonne, QDate &jour, QTime &heure) const
 {
     // Only a text holds a date (a boolean column reads as a boolean).
@@ -330,12 +496,7 @@ bool Lecteur::dateHeure(int colonne, QDate &jour, QTime &heure) const
     const int taille = sqlite3_value_bytes(v);
     if (champsFormeStockee(t, taille, jour, heure))
         return true;
-    const QDateTime dt = lireDateHeure(QString::fromUtf8(t, taille));
-    if (!dt.date().isValid())
-        return false;
-    jour = dt.date();
-    heure = dt.time();
-    return true;
+    return lireChamps(QString::fromUtf8(t, taille), jour, heure);
 }
 
 qint64 entierOuZero(const QVariant &v)
@@ -390,7 +551,8 @@ QVariant dateOuNull(const QVariant &v)
 {
     if (!v.isValid() || v.isNull())
         return {};
-    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime)
+    if (v.typeId() == QMetaType::QDate || v.typeId() == QMetaType::QDateTime
+        || v.typeId() == qMetaTypeId<ValeurStockee>())
         return v;
     if (v.typeId() == QMetaType::QString) {
         const QDateTime dt = lireDateHeure(v.toString());

@@ -26,9 +26,22 @@ QString texteDate(const QDate &d);
 // text is not a date. A wall-clock time in a gap keeps its date() and time().
 QDateTime lireDateHeure(const QString &texte);
 
+// A stored value that the reader could not read as a date, as it was stored
+// (its SQLite type and its bytes or number): bound, it is written back
+// unchanged, byte for byte.
+struct ValeurStockee
+{
+    int type = 0; // SQLITE_INTEGER, SQLITE_FLOAT, SQLITE_TEXT or SQLITE_BLOB
+    QByteArray octets;
+    qint64 entier = 0;
+    double reel = 0;
+    bool operator==(const ValeurStockee &) const = default;
+};
+
 // Binds one value at a parameter index: null/invalid and a null QString give
 // NULL, bool gives 0/1, integers, reals, texts, QDate (at 00:00:00.000) and
-// QDateTime as stored text. Returns SQLite's result code.
+// QDateTime as stored text, a ValeurStockee as it was stored. Returns
+// SQLite's result code.
 int lier(sqlite3_stmt *stmt, int index, const QVariant &valeur);
 
 // Reads one column of the current row, converted by its declared type:
@@ -44,7 +57,7 @@ public:
     explicit Lecteur(sqlite3_stmt *stmt);
 
     int nombreColonnes() const { return int(m_genres.size()); }
-    const QByteArray &nom(int colonne) const { return m_noms[colonne]; }
+    QByteArray nom(int colonne) const { return QByteArray(m_noms[colonne]); }
     // Index of a column by its name or alias; -1 when there is none.
     int colonne(const char *nom) const;
 
@@ -57,13 +70,19 @@ public:
     // Date and time fields of a date value (a text that reads as a date); false
     // when there is none. A wall-clock time in a gap keeps its fields.
     bool dateHeure(int colonne, QDate &jour, QTime &heure) const;
+    // True only for a stored 1 or "true" (in any case), false for any other value.
+    bool vrai(int colonne) const;
+    // The cell as stored, when it holds a value that dateHeure() does not
+    // read; an invalid QVariant for NULL, absent or a date.
+    QVariant dateIlisible(int colonne) const;
 
     enum class Genre : unsigned char { Autre, DateHeure, Booleen };
 
 private:
     sqlite3_stmt *m_stmt;
     QVarLengthArray<Genre, 24> m_genres;
-    QVarLengthArray<QByteArray, 24> m_noms;
+    // SQLite's own texts, which live as long as the statement.
+    QVarLengthArray<const char *, 24> m_noms;
 };
 
 // Absent, empty or non-numeric values give 0; a numeric text is cut to its
@@ -73,8 +92,10 @@ qint64 entierOuZero(const QVariant &v);
 bool booleen(const QVariant &v);
 // A value bound as text: absent/null stays null (NULL in the database).
 QVariant texteOuNull(const QVariant &v);
-// A date or date-time argument: absent stays null.
+// A date or date-time argument: absent stays null; a ValeurStockee stays as it is.
 QVariant dateOuNull(const QVariant &v);
 
 } // namespace valeurs
 } // namespace dao
+
+Q_DECLARE_METATYPE(dao::valeurs::ValeurStockee)

@@ -3,13 +3,34 @@
 #include "gui/Garde.h"
 #include "gui/View.h"
 
+#include <QCoreApplication>
 #include <QMetaMethod>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
+#include <QTimer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace gui {
+
+namespace {
+
+// Chromium frees what the page held on its own tasks after the view goes.
+constexpr int DelaiRestitutionMs = 2000;
+
+// The heap that the freed pages leave goes back to the system.
+void rendreMemoireLibre()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace
 
 AfficherSimpleStageWebView::AfficherSimpleStageWebView(View *ecran, int decalageHaut, const QString &url,
                                                        quint32 reductionHauteur, QQuickItem *parent)
@@ -70,17 +91,24 @@ void AfficherSimpleStageWebView::init()
     connect(w, &QWindow::heightChanged, this, [this] { garde([&] { onStageResized(); }); });
     // Load errors are left to the page: the view shows what it shows.
 
-    placer(w->height() - int(hauteurReduction));
+    placer();
     vue->setProperty("url", QUrl(strMyURL));
 }
 
-void AfficherSimpleStageWebView::placer(int hauteur)
+int AfficherSimpleStageWebView::hauteur() const
+{
+    // From under the action bar to the bottom reserve (the advert strip).
+    const QQuickWindow *w = window();
+    return w ? w->height() - intStageWebViewPositionY - int(hauteurReduction) : 0;
+}
+
+void AfficherSimpleStageWebView::placer()
 {
     if (!_webView)
         return;
     const QPointF origine = mapFromScene(QPointF(0, intStageWebViewPositionY));
     _webView->setPosition(origine);
-    _webView->setSize(QSizeF(qMax(0, intStageWebViewWidth), qMax(0, hauteur)));
+    _webView->setSize(QSizeF(qMax(0, intStageWebViewWidth), qMax(0, hauteur())));
 }
 
 void AfficherSimpleStageWebView::onStageResized()
@@ -89,7 +117,7 @@ void AfficherSimpleStageWebView::onStageResized()
     if (!_webView || !w)
         return;
     intStageWebViewWidth = w->width() - 4;
-    placer(w->height());
+    placer();
 }
 
 void AfficherSimpleStageWebView::onDesactivateView()
@@ -108,7 +136,11 @@ void AfficherSimpleStageWebView::close()
         disconnect(w, nullptr, this, nullptr);
     vue->setVisible(false);
     vue->setParentItem(nullptr);
-    // Deferred: a signal of the view may still be on the stack.
+    // Deferred: a signal of the view may still be on the stack. The view takes
+    // its profile with it; a while later the freed heap is given back.
+    connect(vue, &QObject::destroyed, QCoreApplication::instance(), [] {
+        QTimer::singleShot(DelaiRestitutionMs, QCoreApplication::instance(), [] { rendreMemoireLibre(); });
+    });
     vue->deleteLater();
 }
 
@@ -122,9 +154,12 @@ QRect AfficherSimpleStageWebView::rectangle() const
 
 bool AfficherSimpleStageWebView::navigationPermise(const QUrl &page, const QUrl &cible)
 {
+    // The page's origin: scheme, host and port.
+    const auto port = [](const QUrl &u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
     const QString hote = page.host();
     return !hote.isEmpty() && cible.host().compare(hote, Qt::CaseInsensitive) == 0
-        && (cible.scheme() == QLatin1String("http") || cible.scheme() == QLatin1String("https"));
+        && (cible.scheme() == QLatin1String("http") || cible.scheme() == QLatin1String("https"))
+        && cible.scheme() == page.scheme() && port(cible) == port(page);
 }
 
 void AfficherSimpleStageWebView::navigationDemandee(QObject *requete)
@@ -156,6 +191,32 @@ void AfficherSimpleStageWebView::erreurCertificat(const QVariant &erreur)
         if (i >= 0)
             mo->method(i).invokeOnGadget(copie.data());
     });
+}
+
+void AfficherSimpleStageWebView::chargementTermine(int statut, int domaine, int code)
+{
+    // Statuses and domains of QWebEngineLoadingInfo.
+    enum { Reussi = 2, Echoue = 3 };
+    enum { DomaineStatutHttp = 7 };
+    constexpr int ABANDON = -3; // a navigation refused or replaced: the page stays
+    if (statut != Reussi && statut != Echoue)
+        return;
+    // A page the server sent (a 404 included) is shown as it is; a page that
+    // cannot be reached gets our message instead of the engine's.
+    const bool injoignable = statut == Echoue && domaine != DomaineStatutHttp && code != ABANDON;
+    if (statut == Echoue && !injoignable)
+        return;
+    if (injoignable == m_injoignable)
+        return;
+    m_injoignable = injoignable;
+    emit messageErreurChanged();
+}
+
+QString AfficherSimpleStageWebView::messageErreur() const
+{
+    return m_injoignable ? QStringLiteral("La carte n'a pas pu être chargée : le serveur de cartes est "
+                                          "injoignable. Vérifiez la connexion à Internet.")
+                         : QString();
 }
 
 void AfficherSimpleStageWebView::nouvelleFenetreDemandee(QObject *)

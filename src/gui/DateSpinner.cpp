@@ -188,8 +188,10 @@ void DateSpinner::tourner(int annee, int mois, int jour, int heure, int minute)
     const bool change = d.isValid() && t.isValid() && appliquer(d, t);
     // The wheels always go back to what is selected (a bound may have held the date).
     emit positionsChanged();
-    if (change)
+    if (change) {
+        m_tourne = true;
         emit this->change();
+    }
 }
 
 void DateSpinner::tournerJour(int index)

@@ -74,6 +74,8 @@ public:
     QTime heure() const { return m_heure; }
     // Sets both in one step; an invalid date stands for today, an invalid time for 00:00.
     void setDateEtHeure(const QDate &date, const QTime &heure);
+    // True once the user has turned a wheel to another date or time.
+    bool tourneParUtilisateur() const { return m_tourne; }
 
     QDateTime minDate() const { return m_minDate; }
     void setMinDate(const QDateTime &date);
@@ -174,6 +176,7 @@ private:
     qreal m_yAppui = 0;
     int m_indexAppui = 0;
     bool m_glisse = false;
+    bool m_tourne = false;
     // A press while the group waits for its activating tap.
     bool m_appuiInactif = false;
     bool m_activationRequise = false;

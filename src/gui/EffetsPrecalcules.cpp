@@ -92,7 +92,7 @@ int arrondi(double v)
 
 } // namespace
 
-QImage imageOmbreInterieure(QSize taille, qreal rayonCoins, int rayon, QPointF decalage, const QColor &couleur)
+QImage imageOmbreInterieureEntiere(QSize taille, qreal rayonCoins, int rayon, QPointF decalage, const QColor &couleur)
 {
     rayon = qBound(0, rayon, 16);
     if (taille.isEmpty() || taille.width() > 4096 || taille.height() > 4096)
@@ -121,6 +121,49 @@ QImage imageOmbreInterieure(QSize taille, qreal rayonCoins, int rayon, QPointF d
             const double t = std::clamp(ombre[size_t(y * w + x)], 0.0, 1.0) * forme[size_t(y * w + x)];
             ligne[x] = qRgba(arrondi(rouge * t), arrondi(vert * t), arrondi(bleu * t), arrondi(255 * t));
         }
+    }
+    return image;
+}
+
+namespace {
+
+// Pixels from an end of a row or column past which the inner shadow no longer
+// changes along it: the corner, the offset, the antialiased edge, then the
+// blur's reach.
+int bordVariable(qreal rayonCoins, int rayon, qreal decalage)
+{
+    return int(std::ceil(std::max<qreal>(0, rayonCoins))) + int(std::ceil(std::abs(decalage))) + rayon + 2;
+}
+
+} // namespace
+
+QImage imageOmbreInterieure(QSize taille, qreal rayonCoins, int rayon, QPointF decalage, const QColor &couleur)
+{
+    rayon = qBound(0, rayon, 16);
+    if (taille.isEmpty() || taille.width() > 4096 || taille.height() > 4096)
+        return {};
+    // Away from the ends, every column (and every row) of the shadow is the
+    // same as its neighbour, the same sums of the same values: the shadow is
+    // drawn on a size that keeps one such middle column and row, then widened
+    // by repeating them. The pixels are those of the whole drawing.
+    const int w = taille.width(), h = taille.height();
+    const int mx = bordVariable(rayonCoins, rayon, decalage.x()), my = bordVariable(rayonCoins, rayon, decalage.y());
+    const int bw = std::min(w, 2 * mx + 1), bh = std::min(h, 2 * my + 1);
+    if (bw == w && bh == h)
+        return imageOmbreInterieureEntiere(taille, rayonCoins, rayon, decalage, couleur);
+    const QImage base = imageOmbreInterieureEntiere(QSize(bw, bh), rayonCoins, rayon, decalage, couleur);
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        const int by = bh == h || y < my ? y : (y >= h - my ? y - (h - bh) : my);
+        const auto *source = reinterpret_cast<const QRgb *>(base.constScanLine(by));
+        auto *ligne = reinterpret_cast<QRgb *>(image.scanLine(y));
+        if (bw == w) {
+            std::copy(source, source + w, ligne);
+            continue;
+        }
+        std::copy(source, source + mx, ligne);
+        std::fill(ligne + mx, ligne + w - mx, source[mx]);
+        std::copy(source + mx + 1, source + bw, ligne + w - mx);
     }
     return image;
 }

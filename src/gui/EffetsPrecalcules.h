@@ -19,6 +19,9 @@ QImage imageHalo(QSize rectangle, qreal rayonCoins, int rayon, qreal etalement, 
 // over its fill: the colour falls where the rectangle moved by `decalage` does
 // not reach, blurred over `rayon` pixels each side, inside the rectangle only.
 QImage imageOmbreInterieure(QSize taille, qreal rayonCoins, int rayon, QPointF decalage, const QColor &couleur);
+// The same image drawn pixel by pixel over the whole size; imageOmbreInterieure
+// draws only the ends and a middle row and column, which it repeats.
+QImage imageOmbreInterieureEntiere(QSize taille, qreal rayonCoins, int rayon, QPointF decalage, const QColor &couleur);
 
 // Image providers; the pixmap cache gives one image to every item that shows
 // the same one.

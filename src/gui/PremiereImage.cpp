@@ -1,10 +1,22 @@
 #include "gui/PremiereImage.h"
 
 #include <atomic>
+#include <cstdio>
+#include <ctime>
 #include <memory>
 #include <unistd.h>
 
 namespace gui {
+
+void ecrireLignePremiereImage()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    char ligne[64];
+    const int n = std::snprintf(ligne, sizeof ligne, "image cpu %.1f\n", t.tv_sec * 1e3 + t.tv_nsec / 1e6);
+    const ssize_t e = ::write(1, ligne, size_t(n));
+    (void)e;
+}
 
 void signalerPremiereImage(QQuickWindow *fenetre, std::function<bool()> pret)
 {
@@ -27,10 +39,8 @@ void signalerPremiereImage(QQuickWindow *fenetre, std::function<bool()> pret)
         fenetre, &QQuickWindow::frameSwapped, fenetre,
         [etape] {
             int attendu = 2;
-            if (etape->compare_exchange_strong(attendu, 3)) {
-                const ssize_t n = ::write(1, "image\n", 6);
-                (void)n;
-            }
+            if (etape->compare_exchange_strong(attendu, 3))
+                ecrireLignePremiereImage();
         },
         Qt::DirectConnection);
 }

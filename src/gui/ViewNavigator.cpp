@@ -57,6 +57,19 @@ void ViewNavigator::popView()
     construire();
 }
 
+void ViewNavigator::remplacerHaut(int retires, const ViewClass &classe, std::shared_ptr<QObject> data)
+{
+    retires = qBound(0, retires, int(m_pile.size()) - 1);
+    if (retires == 0) {
+        pushView(classe, std::move(data));
+        return;
+    }
+    detruireActive();
+    m_pile.resize(m_pile.size() - size_t(retires));
+    m_pile.push_back(Entree{&classe, std::move(data)});
+    construire();
+}
+
 void ViewNavigator::popToFirstView()
 {
     if (m_pile.size() <= 1)

@@ -33,6 +33,9 @@ public:
 
     void pushView(const ViewClass &classe, std::shared_ptr<QObject> data = {});
     void popView();
+    // Drops the top `retires` entries, the live screen among them (never the
+    // first screen), then pushes a new screen.
+    void remplacerHaut(int retires, const ViewClass &classe, std::shared_ptr<QObject> data = {});
     // Pops down to the first screen.
     void popToFirstView();
 

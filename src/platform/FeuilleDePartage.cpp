@@ -52,7 +52,30 @@ QDBusConnection FeuilleDePartage::bus() const
 
 bool FeuilleDePartage::lancer(const QString &programme, const QStringList &arguments)
 {
-    return QProcess::startDetached(programme, arguments);
+    // Not owned: the program goes on if the application ends first.
+    auto *processus = new QProcess;
+    processus->setProgram(programme);
+    processus->setArguments(arguments);
+    processus->setStandardInputFile(QProcess::nullDevice());
+    processus->setStandardOutputFile(QProcess::nullDevice());
+    processus->setStandardErrorFile(QProcess::nullDevice());
+    connect(processus, &QProcess::finished, this, [this, processus](int code, QProcess::ExitStatus statut) {
+        processus->deleteLater();
+        if (statut != QProcess::NormalExit || code != 0)
+            lancementEchoue();
+    });
+    processus->start();
+    if (!processus->waitForStarted()) {
+        processus->disconnect();
+        processus->deleteLater();
+        return false;
+    }
+    return true;
+}
+
+void FeuilleDePartage::lancementEchoue()
+{
+    emit echec(m_chemin);
 }
 
 bool FeuilleDePartage::parPortail(const QString &chemin, const QString &indice)
@@ -77,9 +100,10 @@ bool FeuilleDePartage::parPortail(const QString &chemin, const QString &indice)
 
 void FeuilleDePartage::parXdgEmail(const QString &chemin, const QString &indice)
 {
+    m_chemin = chemin;
     const QString programme = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-    if (!programme.isEmpty())
-        lancer(programme, argumentsXdgEmail(chemin, indice));
+    if (programme.isEmpty() || !lancer(programme, argumentsXdgEmail(chemin, indice)))
+        emit echec(chemin);
 }
 
 } // namespace platform

@@ -3,6 +3,9 @@
 #include <QDate>
 #include <QStringDecoder>
 
+#include <algorithm>
+#include <utility>
+
 namespace platform::vcard {
 
 namespace {
@@ -20,13 +23,15 @@ struct Propriete
     QByteArray valeur;
 };
 
-// What a card has gathered until its end.
+// What a card has gathered until its end. N and ADR wait for the end, when
+// the card's version is known.
 struct Brouillon
 {
     Carte carte;
-    bool lisible = true;
+    QByteArray version;
     std::optional<QString> fn;
-    QStringList n;
+    std::optional<Propriete> n;
+    QList<Propriete> adresses;
 };
 
 bool estBlanc(char c)
@@ -37,24 +42,6 @@ bool estBlanc(char c)
 bool caractereDeNom(char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
-}
-
-QList<QByteArray> lignesPhysiques(const QByteArray &c)
-{
-    QList<QByteArray> lignes;
-    qsizetype debut = 0;
-    const qsizetype n = c.size();
-    for (qsizetype i = 0; i < n; ++i) {
-        if (c[i] != '\r' && c[i] != '\n')
-            continue;
-        lignes.append(c.mid(debut, i - debut));
-        if (c[i] == '\r' && i + 1 < n && c[i + 1] == '\n')
-            ++i;
-        debut = i + 1;
-    }
-    if (debut < n)
-        lignes.append(c.mid(debut));
-    return lignes;
 }
 
 QByteArray sansGuillemets(QByteArray v)
@@ -251,24 +238,42 @@ QStringList decouperNonEchappe(const QString &t, QChar sep)
     return parts;
 }
 
-QString texte(const Propriete &p)
+// Without control characters: a tab and a line feed (an escaped "\n", a
+// quoted-printable "=0A") stay.
+QString sansControles(QString t)
 {
-    return sansEchappements(texteBrut(p)).trimmed();
+    auto controle = [](QChar c) {
+        return c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n');
+    };
+    if (std::any_of(t.cbegin(), t.cend(), controle))
+        t.removeIf(controle);
+    return t;
 }
 
-// The components of a structured value (N, ADR), each trimmed; the values of
-// a component's list joined by a blank.
-QStringList composantes(const Propriete &p)
+QString texte(const Propriete &p)
 {
+    return sansControles(sansEchappements(texteBrut(p))).trimmed();
+}
+
+// The components of a structured value (N, ADR), each trimmed. In 3.0 and
+// 4.0 a component is a list whose values are joined by ", "; in 2.1 a comma
+// is plain text.
+QStringList composantes(const Propriete &p, const QByteArray &version)
+{
+    const bool listes = version != "2.1";
     QStringList r;
     for (const QString &c : decouperNonEchappe(texteBrut(p), QLatin1Char(';'))) {
+        if (!listes) {
+            r.append(sansControles(sansEchappements(c)).trimmed());
+            continue;
+        }
         QStringList valeurs;
         for (const QString &v : decouperNonEchappe(c, QLatin1Char(','))) {
-            const QString t = sansEchappements(v).trimmed();
+            const QString t = sansControles(sansEchappements(v)).trimmed();
             if (!t.isEmpty())
                 valeurs.append(t);
         }
-        r.append(valeurs.join(QLatin1Char(' ')));
+        r.append(valeurs.join(QStringLiteral(", ")));
     }
     return r;
 }
@@ -289,8 +294,11 @@ void appliquer(Brouillon &b, const Propriete &p)
         if (!b.fn || b.fn->isEmpty())
             b.fn = t;
     } else if (p.nom == "N") {
-        if (b.n.isEmpty())
-            b.n = composantes(p);
+        if (!b.n)
+            b.n = p;
+    } else if (p.nom == "VERSION") {
+        if (b.version.isEmpty())
+            b.version = p.valeur.trimmed();
     } else if (p.nom == "UID") {
         if (c.uid.isEmpty())
             c.uid = texte(p);
@@ -298,11 +306,14 @@ void appliquer(Brouillon &b, const Propriete &p)
         const QString t = texte(p);
         if (!c.aDateNaissance && !t.isEmpty()) {
             c.dateNaissance = dateNaissance(t);
-            c.aDateNaissance = true;
+            // X-APPLE-OMIT-YEAR=1604: the year written is no year.
+            const QByteArray sansAnnee = valeurParametre(p, "X-APPLE-OMIT-YEAR");
+            if (!sansAnnee.isEmpty() && c.dateNaissance.startsWith(QString::fromLatin1(sansAnnee) + QLatin1Char('-')))
+                c.dateNaissance.clear();
+            c.aDateNaissance = !c.dateNaissance.isEmpty();
         }
     } else if (p.nom == "ADR") {
-        const QStringList parts = composantes(p);
-        c.adresses.append(Adresse{partie(parts, 2), partie(parts, 5), partie(parts, 3)});
+        b.adresses.append(p);
     } else if (p.nom == "TEL") {
         QString t = texte(p);
         if (t.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive))
@@ -316,31 +327,26 @@ void appliquer(Brouillon &b, const Propriete &p)
     }
 }
 
-Carte terminer(Brouillon &b)
+Carte achever(Brouillon &b)
 {
-    Carte c = b.carte;
+    Carte c = std::move(b.carte);
+    if (b.n)
+        c.nom = composantes(*b.n, b.version);
+    for (const Propriete &p : std::as_const(b.adresses)) {
+        const QStringList parts = composantes(p, b.version);
+        c.adresses.append(Adresse{partie(parts, 2), partie(parts, 5), partie(parts, 3)});
+    }
     if (b.fn && !b.fn->isEmpty()) {
         c.nomAffiche = *b.fn;
     } else {
         // Prefix, given names, additional names, family name, suffix.
         QStringList morceaux;
         for (int i : {3, 1, 2, 0, 4})
-            if (!b.n.value(i).isEmpty())
-                morceaux.append(b.n.value(i));
+            if (!c.nom.value(i).isEmpty())
+                morceaux.append(c.nom.value(i));
         c.nomAffiche = morceaux.join(QLatin1Char(' '));
     }
     return c;
-}
-
-QByteArray enUtf8(const QByteArray &contenu)
-{
-    if (contenu.startsWith("\xEF\xBB\xBF"))
-        return contenu.mid(3);
-    if (contenu.startsWith("\xFF\xFE") || contenu.startsWith("\xFE\xFF")) {
-        QStringDecoder d(QStringConverter::Utf16);
-        return QString(d.decode(contenu)).toUtf8();
-    }
-    return contenu;
 }
 
 } // namespace
@@ -348,6 +354,9 @@ QByteArray enUtf8(const QByteArray &contenu)
 QString dateNaissance(const QString &valeur)
 {
     const QString v = valeur.trimmed();
+    // --MMDD, --MM, ---DD: no year.
+    if (v.startsWith(QLatin1String("--")))
+        return QString();
     QString d = v;
     const qsizetype t = d.indexOf(QLatin1Char('T'));
     if (t > 0)
@@ -365,73 +374,211 @@ QString dateNaissance(const QString &valeur)
         date = QDate(chiffres(0, 4), chiffres(4, 2), chiffres(6, 2));
     else if (d.size() == 10 && d[4] == QLatin1Char('-') && d[7] == QLatin1Char('-'))
         date = QDate(chiffres(0, 4), chiffres(5, 2), chiffres(8, 2));
+    if (date.isValid() && date.year() == 1604)
+        return QString();
     if (date.isValid() && date.year() > 0)
         return date.toString(QStringLiteral("yyyy-MM-dd"));
     return v;
 }
 
+struct Analyseur::Etat
+{
+    std::function<void(Carte &&)> surCarte;
+    int ignorees = 0;
+    int position = -1;
+    std::optional<Brouillon> carte;
+
+    // The first bytes, until the byte-order mark is known.
+    QByteArray debut;
+    bool debutLu = false;
+    std::optional<QStringDecoder> utf16;
+
+    // The physical line begun in an earlier piece; a CR that ended the last piece.
+    QByteArray reste;
+    bool crFinal = false;
+    // The logical line gathered so far (its folded lines joined).
+    std::optional<QByteArray> logique;
+    // A quoted-printable value whose line ended in "=": it goes on at the next line.
+    std::optional<Propriete> suite;
+    // Some 2.1 writers put base64 data (a photo) on lines of their own, until a blank line.
+    bool donneesBase64 = false;
+
+    void octets(const char *o, qsizetype n);
+    void physique(QByteArray l);
+    void ligneLogique(const QByteArray &ligne);
+    void propriete(Propriete &&p);
+    void fin();
+};
+
+namespace {
+
+bool estFinDeCarte(const QByteArray &ligne)
+{
+    return ligne.trimmed().compare("END:VCARD", Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+void Analyseur::Etat::octets(const char *o, qsizetype n)
+{
+    qsizetype debutLigne = 0;
+    qsizetype i = 0;
+    if (crFinal && n > 0 && o[0] == '\n')
+        debutLigne = i = 1;
+    crFinal = false;
+    for (; i < n; ++i) {
+        const char c = o[i];
+        if (c != '\r' && c != '\n')
+            continue;
+        if (reste.isEmpty()) {
+            physique(QByteArray(o + debutLigne, i - debutLigne));
+        } else {
+            reste.append(o + debutLigne, i - debutLigne);
+            physique(std::exchange(reste, QByteArray()));
+        }
+        if (c == '\r') {
+            if (i + 1 < n && o[i + 1] == '\n')
+                ++i;
+            else if (i + 1 == n)
+                crFinal = true;
+        }
+        debutLigne = i + 1;
+    }
+    if (debutLigne < n)
+        reste.append(o + debutLigne, n - debutLigne);
+}
+
+void Analyseur::Etat::physique(QByteArray l)
+{
+    if (logique && !l.isEmpty() && estBlanc(l[0])) {
+        logique->append(l.constData() + 1, l.size() - 1);
+        return;
+    }
+    if (logique)
+        ligneLogique(*std::exchange(logique, std::move(l)));
+    else
+        logique = std::move(l);
+}
+
+void Analyseur::Etat::ligneLogique(const QByteArray &ligne)
+{
+    if (suite) {
+        // A soft break just before the card's end: the value ends there.
+        if (!estFinDeCarte(ligne)) {
+            suite->valeur += ligne;
+            if (suite->valeur.endsWith('=')) {
+                suite->valeur.chop(1);
+                return;
+            }
+            propriete(*std::exchange(suite, std::nullopt));
+            return;
+        }
+        propriete(*std::exchange(suite, std::nullopt));
+    }
+    if (ligne.trimmed().isEmpty()) {
+        donneesBase64 = false;
+        return;
+    }
+    std::optional<Propriete> p = analyser(ligne);
+    // A line that is not a property (a note's raw second line, base64 data): passed over.
+    if (!p)
+        return;
+    const QByteArray encodage = valeurParametre(*p, "ENCODING").toUpper();
+    donneesBase64 = encodage == "BASE64" || encodage == "B";
+    if (quotedPrintable(*p) && p->valeur.endsWith('=')) {
+        p->valeur.chop(1);
+        suite = std::move(p);
+        return;
+    }
+    propriete(std::move(*p));
+}
+
+void Analyseur::Etat::propriete(Propriete &&p)
+{
+    const QByteArray mot = p.valeur.trimmed().toUpper();
+    if (p.nom == "BEGIN" && mot == "VCARD") {
+        if (carte)
+            ++ignorees;
+        carte = Brouillon();
+        carte->carte.position = ++position;
+        return;
+    }
+    if (!carte)
+        return;
+    if (p.nom == "END" && mot == "VCARD") {
+        Carte c = achever(*carte);
+        carte.reset();
+        surCarte(std::move(c));
+        return;
+    }
+    appliquer(*carte, p);
+}
+
+void Analyseur::Etat::fin()
+{
+    if (!reste.isEmpty())
+        physique(std::exchange(reste, QByteArray()));
+    if (logique)
+        ligneLogique(*std::exchange(logique, std::nullopt));
+    if (suite)
+        propriete(*std::exchange(suite, std::nullopt));
+    if (carte)
+        ++ignorees;
+    carte.reset();
+}
+
+Analyseur::Analyseur(std::function<void(Carte &&)> surCarte) : d(std::make_unique<Etat>())
+{
+    d->surCarte = std::move(surCarte);
+}
+
+Analyseur::~Analyseur() = default;
+
+int Analyseur::ignorees() const
+{
+    return d->ignorees;
+}
+
+void Analyseur::ajouter(const char *octets, qsizetype taille)
+{
+    if (!d->debutLu) {
+        d->debut.append(octets, taille);
+        if (d->debut.size() < 3)
+            return;
+        d->debutLu = true;
+        QByteArray tout = std::exchange(d->debut, QByteArray());
+        if (tout.startsWith("\xEF\xBB\xBF"))
+            tout.remove(0, 3);
+        else if (tout.startsWith("\xFF\xFE") || tout.startsWith("\xFE\xFF"))
+            d->utf16.emplace(QStringConverter::Utf16);
+        ajouter(tout.constData(), tout.size());
+        return;
+    }
+    if (d->utf16) {
+        const QByteArray u = QString(d->utf16->decode(QByteArrayView(octets, taille))).toUtf8();
+        d->octets(u.constData(), u.size());
+    } else {
+        d->octets(octets, taille);
+    }
+}
+
+void Analyseur::terminer()
+{
+    if (!d->debutLu) {
+        d->debutLu = true;
+        const QByteArray tout = std::exchange(d->debut, QByteArray());
+        ajouter(tout.constData(), tout.size());
+    }
+    d->fin();
+}
+
 Lecture lire(const QByteArray &contenu)
 {
     Lecture r;
-    const QList<QByteArray> lignes = lignesPhysiques(enUtf8(contenu));
-    const qsizetype n = lignes.size();
-    std::optional<Brouillon> carte;
-    int position = -1;
-    qsizetype i = 0;
-    // One logical line: the physical line and those folded after it.
-    auto suivante = [&] {
-        QByteArray l = lignes[i++];
-        while (i < n && !lignes[i].isEmpty() && estBlanc(lignes[i][0]))
-            l += lignes[i++].mid(1);
-        return l;
-    };
-    // Some 2.1 writers put base64 data (a photo) on lines of their own, until a blank line.
-    bool donneesBase64 = false;
-    while (i < n) {
-        const QByteArray ligne = suivante();
-        if (ligne.trimmed().isEmpty()) {
-            donneesBase64 = false;
-            continue;
-        }
-        std::optional<Propriete> p = analyser(ligne);
-        if (!p) {
-            if (carte && !donneesBase64)
-                carte->lisible = false;
-            continue;
-        }
-        const QByteArray encodage = valeurParametre(*p, "ENCODING").toUpper();
-        donneesBase64 = encodage == "BASE64" || encodage == "B";
-        // A quoted-printable value ending in "=" goes on at the next line.
-        if (quotedPrintable(*p)) {
-            while (p->valeur.endsWith('=')) {
-                p->valeur.chop(1);
-                if (i >= n)
-                    break;
-                p->valeur += suivante();
-            }
-        }
-        const QByteArray mot = p->valeur.trimmed().toUpper();
-        if (p->nom == "BEGIN" && mot == "VCARD") {
-            if (carte)
-                ++r.ignorees;
-            carte = Brouillon();
-            carte->carte.position = ++position;
-            continue;
-        }
-        if (!carte)
-            continue;
-        if (p->nom == "END" && mot == "VCARD") {
-            if (carte->lisible)
-                r.cartes.append(terminer(*carte));
-            else
-                ++r.ignorees;
-            carte.reset();
-            continue;
-        }
-        appliquer(*carte, *p);
-    }
-    if (carte)
-        ++r.ignorees;
+    Analyseur a([&r](Carte &&c) { r.cartes.append(std::move(c)); });
+    a.ajouter(contenu.constData(), contenu.size());
+    a.terminer();
+    r.ignorees = a.ignorees();
     return r;
 }
 

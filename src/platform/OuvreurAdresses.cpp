@@ -1,6 +1,11 @@
 #include "platform/OuvreurAdresses.h"
 
-#include <QDesktopServices>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QVariantMap>
 
 namespace platform {
 
@@ -8,40 +13,116 @@ QUrl OuvreurAdresses::urlChemin(const QString &schema, const QString &chemin)
 {
     QUrl url;
     url.setScheme(schema);
-    // Decoded mode: "?", "#", "%" and line breaks are encoded, never parsed.
+    // Decoded mode: "?", "#" and "%" are encoded, never parsed.
     url.setPath(chemin, QUrl::DecodedMode);
     return url;
 }
 
 QUrl OuvreurAdresses::urlWeb(const QString &adresse)
 {
-    const QUrl url(adresse, QUrl::StrictMode);
+    const QUrl url(adresse, QUrl::TolerantMode);
     const QString schema = url.scheme();
     if (!url.isValid() || url.host().isEmpty() || (schema != QLatin1String("http") && schema != QLatin1String("https")))
         return QUrl();
     return url;
 }
 
-bool OuvreurAdresses::ouvrirTelephone(const QString &numero)
+QString OuvreurAdresses::premiereLigne(const QString &texte)
 {
-    return remettre(QStringLiteral("tel:") + numero, urlChemin(QStringLiteral("tel"), numero));
+    qsizetype fin = 0;
+    while (fin < texte.size() && texte.at(fin) != QLatin1Char('\n') && texte.at(fin) != QLatin1Char('\r'))
+        ++fin;
+    return texte.left(fin);
 }
 
-bool OuvreurAdresses::ouvrirEmail(const QString &adresse)
+bool OuvreurAdresses::ouvrirTelephone(const QString &numero, Issue issue)
 {
-    return remettre(QStringLiteral("mailto:") + adresse, urlChemin(QStringLiteral("mailto"), adresse));
+    const QString ligne = premiereLigne(numero);
+    return transmettre(QStringLiteral("tel:") + ligne, urlChemin(QStringLiteral("tel"), ligne), std::move(issue));
 }
 
-bool OuvreurAdresses::ouvrirPageWeb(const QString &adresse)
+bool OuvreurAdresses::ouvrirEmail(const QString &adresse, Issue issue)
 {
-    return remettre(adresse, urlWeb(adresse));
+    const QString ligne = premiereLigne(adresse);
+    return transmettre(QStringLiteral("mailto:") + ligne, urlChemin(QStringLiteral("mailto"), ligne),
+                       std::move(issue));
+}
+
+bool OuvreurAdresses::ouvrirPageWeb(const QString &adresse, Issue issue)
+{
+    return transmettre(adresse, urlWeb(adresse), std::move(issue));
+}
+
+OuvreurAdresses::Issue OuvreurAdresses::issueEnCours()
+{
+    return std::exchange(m_issue, Issue());
+}
+
+bool OuvreurAdresses::transmettre(const QString &texteJoint, const QUrl &url, Issue issue)
+{
+    m_issue = std::move(issue);
+    bool pris = false;
+    try {
+        pris = remettre(texteJoint, url);
+    } catch (...) {
+    }
+    const Issue reste = issueEnCours();
+    if (!pris && reste)
+        reste(false);
+    return pris;
 }
 
 bool OuvreurAdresses::remettre(const QString &, const QUrl &url)
 {
     if (!url.isValid())
         return false;
-    return QDesktopServices::openUrl(url);
+    const QString programme = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (programme.isEmpty())
+        return parPortail(url);
+    // Not owned: the program goes on if the application ends first. What it
+    // prints (the address, often) goes nowhere.
+    auto *processus = new QProcess;
+    processus->setProgram(programme);
+    processus->setArguments({url.toString(QUrl::FullyEncoded)});
+    processus->setStandardInputFile(QProcess::nullDevice());
+    processus->setStandardOutputFile(QProcess::nullDevice());
+    processus->setStandardErrorFile(QProcess::nullDevice());
+    auto suite = std::make_shared<Issue>(issueEnCours());
+    auto finir = [processus, suite](bool pris) {
+        processus->disconnect();
+        processus->deleteLater();
+        if (const Issue s = std::exchange(*suite, Issue()); s && !pris)
+            s(false);
+    };
+    connect(processus, &QProcess::finished, this, [finir](int code, QProcess::ExitStatus statut) {
+        finir(statut == QProcess::NormalExit && code == 0);
+    });
+    connect(processus, &QProcess::errorOccurred, this, [finir](QProcess::ProcessError erreur) {
+        if (erreur == QProcess::FailedToStart)
+            finir(false);
+    });
+    processus->start();
+    return true;
+}
+
+bool OuvreurAdresses::parPortail(const QUrl &url)
+{
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return false;
+    const Issue suite = issueEnCours();
+    QDBusMessage m = QDBusMessage::createMethodCall(
+        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
+        QStringLiteral("org.freedesktop.portal.OpenURI"), QStringLiteral("OpenURI"));
+    m << QString() << url.toString(QUrl::FullyEncoded) << QVariantMap();
+    auto *attente = new QDBusPendingCallWatcher(bus.asyncCall(m), this);
+    connect(attente, &QDBusPendingCallWatcher::finished, this, [suite](QDBusPendingCallWatcher *w) {
+        const bool erreur = w->isError();
+        w->deleteLater();
+        if (erreur && suite)
+            suite(false);
+    });
+    return true;
 }
 
 } // namespace platform

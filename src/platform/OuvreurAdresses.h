@@ -5,38 +5,59 @@
 #include <QObject>
 #include <QString>
 #include <QUrl>
+#include <functional>
 
 namespace platform {
 
 // The system's address opener: dial, e-mail and web addresses are handed
-// to the desktop (QDesktopServices, xdg-open on Linux).
+// to the desktop: `xdg-open`, else the desktop portal's OpenURI.
 //
-// For "tel:" and "mailto:" the stored text becomes the URL's path and
-// nothing else, so a stored "a@b.fr?cc=x@y.z" or a number holding "?",
-// "#" or a line break cannot add a header, a query or a fragment. A web
-// address is opened only when it is a valid http or https URL.
+// For "tel:" and "mailto:" the first line of the stored text becomes the
+// URL's path and nothing else, so a stored "a@b.fr?cc=x@y.z" or a number
+// holding "?" or "#" cannot add a header, a query or a fragment. A web
+// address is opened only when it is an http or https URL with a host.
+// Nothing of the address is written to the standard output, the standard
+// error or a log.
 class OuvreurAdresses : public QObject, public Installable<OuvreurAdresses>
 {
     Q_OBJECT
 public:
     explicit OuvreurAdresses(QObject *parent = nullptr) : QObject(parent) {}
+    ~OuvreurAdresses() override { oublier(this); }
 
-    // "tel:" + numero, the number's blanks as stored.
-    bool ouvrirTelephone(const QString &numero);
-    // "mailto:" + adresse.
-    bool ouvrirEmail(const QString &adresse);
+    // Called once with false when no application took the address, at once
+    // or when the program that took it reports its failure.
+    using Issue = std::function<void(bool pris)>;
+
+    // "tel:" + the number's first line, its blanks as stored.
+    bool ouvrirTelephone(const QString &numero, Issue issue = {});
+    // "mailto:" + the address's first line.
+    bool ouvrirEmail(const QString &adresse, Issue issue = {});
     // The whole text is the address; only http and https are opened.
-    bool ouvrirPageWeb(const QString &adresse);
+    bool ouvrirPageWeb(const QString &adresse, Issue issue = {});
 
     // The URLs built from the joined texts, for the seam and the tests.
     static QUrl urlChemin(const QString &schema, const QString &chemin);
+    // Tolerant: blanks, "|" and braces are percent-encoded; invalid unless
+    // http or https with a host.
     static QUrl urlWeb(const QString &adresse);
+    // The text up to its first line break.
+    static QString premiereLigne(const QString &texte);
 
 protected:
     // Hands the address to the system. `texteJoint` is the text as joined
     // ("tel:" + stored number); `url` is what is opened (invalid: nothing).
-    // Tests override it to record both.
+    // False when nothing could take it; a later failure goes to the issue
+    // taken with `issueEnCours()`. Tests override it to record both.
     virtual bool remettre(const QString &texteJoint, const QUrl &url);
+    // The issue of the hand-off under way, for a failure told later.
+    Issue issueEnCours();
+
+private:
+    bool transmettre(const QString &texteJoint, const QUrl &url, Issue issue);
+    bool parPortail(const QUrl &url);
+
+    Issue m_issue;
 };
 
 } // namespace platform

@@ -7,6 +7,8 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <atomic>
+#include <functional>
 #include <stdexcept>
 
 namespace platform {
@@ -40,8 +42,9 @@ private:
 };
 
 // The device's address book: a folder of vCard files, synced books in
-// sub-folders. Every .vcf file in it is read, in the order of the paths, and
-// every card of each file; a card that cannot be read is skipped.
+// sub-folders. Every .vcf file in it that is a regular file (or a link to
+// one) is read, in the order of the paths, and every card of each file; a
+// card that cannot be read is skipped. A read may run on any thread.
 class RepertoireContacts : public QObject, public Installable<RepertoireContacts>
 {
     Q_OBJECT
@@ -52,18 +55,26 @@ public:
     explicit RepertoireContacts(const QString &dossier = dossierParDefaut(), QObject *parent = nullptr);
 
     QString dossier() const { return m_dossier; }
-    // Every contact at once, in the book's order. Throws ErreurRepertoire when
-    // the folder does not exist or a file cannot be read.
-    virtual QList<ContactRepertoire> lireContacts();
+    // Hands every contact to `surContact`, in the book's order, file by file
+    // as it is read; stops early when `surContact` returns false. Returns the
+    // number of cards skipped. Throws ErreurRepertoire when the folder does
+    // not exist or a file cannot be read.
+    virtual int parcourirContacts(const std::function<bool(ContactRepertoire &&)> &surContact);
+    // Every contact at once, in the book's order.
+    QList<ContactRepertoire> lireContacts();
     // Cards skipped by the last read.
     int cartesIgnorees() const { return m_ignorees; }
 
-    // The identifier of a card: from its UID, else from its file and position.
+    // The identifier of a key: "UID:" and the card's UID, else the key of
+    // what the card says (cleContenu), followed by "#" and its rank among the
+    // cards of the book that say the same when it is not the first.
     static qint64 identifiant(const QString &cle);
+    // The names, birth date, first phone and first e-mail of a card, normalised.
+    static QString cleContenu(const vcard::Carte &carte);
 
 private:
     QString m_dossier;
-    int m_ignorees = 0;
+    std::atomic<int> m_ignorees = 0;
 };
 
 } // namespace platform

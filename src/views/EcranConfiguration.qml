@@ -123,6 +123,7 @@ Item {
                     wrapMode: Text.Wrap
                     font.pixelSize: 16 * racine.dp
                     color: "#222222"
+                    onLinkActivated: (lien) => racine.view.lienCredits_click(lien)
                 }
             }
             BoutonVue {

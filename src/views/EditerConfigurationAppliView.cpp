@@ -7,8 +7,12 @@
 #include "bo/ExporterVCard.h"
 #include "dao/ConfigurationAppli.h"
 #include "gui/Horloge.h"
-#include "platform/OuvreurAdresses.h"
+#include "gui/RemiseAdresse.h"
+#include "platform/FeuilleDePartage.h"
 
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QQuickItem>
 
 namespace views {
@@ -23,10 +27,14 @@ const QString BTN_RETABLIR = QStringLiteral("btnRetablirConfigOrigine");
 
 } // namespace
 
-const QString EditerConfigurationAppliView::LIGNES_CREDITS_AUTEUR = QStringLiteral(
-    "Conception et réalisation : Korvane, "
-    "<b><a href=\"mailto:contact@korvane.example\">contact@korvane.example</a></b><br>"
-    "© 2014-2026 Korvane. Tous droits réservés.<br>");
+const QString EditerConfigurationAppliView::ADRESSE_AUTEUR = QStringLiteral("contact@korvane.example");
+
+QString EditerConfigurationAppliView::lignesCreditsAuteur()
+{
+    return QStringLiteral("Conception et réalisation : Korvane, <b><a href=\"mailto:") + ADRESSE_AUTEUR
+        + QStringLiteral("\">") + ADRESSE_AUTEUR + QStringLiteral("</a></b><br>© 2014-")
+        + QString::number(QDate::currentDate().year()) + QStringLiteral(" Korvane. Tous droits réservés.<br>");
+}
 
 EditerConfigurationAppliView::EditerConfigurationAppliView() : myExportVCard(new bo::ExporterVCard)
 {
@@ -79,7 +87,7 @@ QString EditerConfigurationAppliView::texteCredits() const
 {
     return QStringLiteral("<b>Crédits :</b><br>"
                           "<br>")
-        + LIGNES_CREDITS_AUTEUR
+        + lignesCreditsAuteur()
         + QStringLiteral("<br>"
                          "<b>Version 1.21 Rizirira</b><br>"
                          "<br>"
@@ -175,22 +183,48 @@ void EditerConfigurationAppliView::onresultatDialogue_Reinitialiser_ChoisirRepon
             return;
         qint64 lignes = 0;
         const bool fait = gui::garde([&] { lignes = myConfig->setConfig_ReinitialiserDonneesDeDemarrage(); });
-        if (!fait || lignes == 0)
+        if (!fait || lignes == 0) {
             alerte(QStringLiteral("Les données ne sont pas réinitialisées !"), QStringLiteral("Erreur d'Android"));
-        else
-            alerte(QStringLiteral("Les données sont réinitialisées !"), QStringLiteral("Réinitialisation"));
+            return;
+        }
+        // The configuration in use becomes the one the reset wrote.
+        gui::garde([&] { rechargerConfiguration(); });
+        alerte(QStringLiteral("Les données sont réinitialisées !"), QStringLiteral("Réinitialisation"));
     });
+}
+
+void EditerConfigurationAppliView::rechargerConfiguration()
+{
+    auto relue = bo::ConfigurationAppli().getDataDemarrage();
+    if (relue.isEmpty())
+        return;
+    app()->acConfigurationAppli = std::move(relue);
+    emit app()->configurationChanged();
+    const bool dimanche = app()->acConfigurationAppli.first()->RDVFirstDayOfWeek() == 0;
+    if (QQuickItem *rb = controle(dimanche ? RB_DIMANCHE : RB_LUNDI))
+        rb->setProperty("checked", true);
 }
 
 void EditerConfigurationAppliView::onExporterVCard_VCF()
 {
     gui::garde([&] {
-        poser(QStringLiteral("Les contacts seront partagés au format VCard vers une application qui l'accepte, "
-                             "par exemple : votre messagerie."),
+        poser(texteNotice(),
               QStringLiteral("Validation"), QStringLiteral("OK"), QStringLiteral("Annuler"),
               Dialogues::ANDROID_DEVICE_DEFAULT_LIGHT_THEME,
               &EditerConfigurationAppliView::onresultatDialogue_PartagerVCF_ChoisirReponse);
     });
+}
+
+QString EditerConfigurationAppliView::dossierExport()
+{
+    return QDir::toNativeSeparators(bo::ExporterVCard::dossierDocuments());
+}
+
+QString EditerConfigurationAppliView::texteNotice()
+{
+    return QStringLiteral("Les contacts seront partagés au format VCard vers une application qui l'accepte, "
+                          "par exemple : votre messagerie.\n\nLe fichier est enregistré dans le dossier ")
+        + dossierExport() + QLatin1Char('.');
 }
 
 void EditerConfigurationAppliView::onresultatDialogue_PartagerVCF_ChoisirReponse()
@@ -241,6 +275,22 @@ void EditerConfigurationAppliView::testerFinExportVCard()
 bool EditerConfigurationAppliView::issueExport(bo::ExporterVCard &exporteur, bo::AfficherNativeDialogs &dialogues)
 {
     if (exporteur.flagFileVCFCreated && exporteur.textIOError.isEmpty()) {
+        // Where nothing takes the file, the user learns where it is.
+        const QString chemin = exporteur.nativePathFichier;
+        QObject::connect(
+            platform::FeuilleDePartage::instance(), &platform::FeuilleDePartage::echec, &dialogues,
+            [chemin, d = &dialogues](const QString &echoue) {
+                if (echoue != chemin)
+                    return;
+                d->nativeAlertAffichageSimple(
+                    QStringLiteral("Aucune application n'a pris le fichier des contacts. Il est enregistré dans "
+                                   "le dossier ")
+                        + QDir::toNativeSeparators(QFileInfo(chemin).absolutePath()) + QStringLiteral(" : ")
+                        + QFileInfo(chemin).fileName() + QLatin1Char('.'),
+                    QStringLiteral("Partage"), QStringLiteral("OK"), QString(),
+                    Dialogues::ANDROID_DEVICE_DEFAULT_LIGHT_THEME);
+            },
+            Qt::SingleShotConnection);
         exporteur.partager_FichierVCF();
         return true;
     }
@@ -255,7 +305,13 @@ bool EditerConfigurationAppliView::issueExport(bo::ExporterVCard &exporteur, bo:
 
 void EditerConfigurationAppliView::btnAcheterKorvane_click()
 {
-    gui::garde([&] { platform::OuvreurAdresses::instance()->ouvrirPageWeb(QStringLiteral(KORVANE_STORE_URL)); });
+    gui::garde([&] { gui::ouvrirSite(this, QStringLiteral(KORVANE_STORE_URL)); });
+}
+
+void EditerConfigurationAppliView::lienCredits_click(const QString &)
+{
+    // The credits' one link: the author's address, whatever the text says.
+    gui::garde([&] { gui::ecrireA(this, ADRESSE_AUTEUR); });
 }
 
 } // namespace views

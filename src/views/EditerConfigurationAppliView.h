@@ -49,6 +49,8 @@ public:
     virtual void remplirTextes();
 
     void onRetablirConfigOrigine();
+    // acConfigurationAppli read again (after a reset), the radios with it.
+    void rechargerConfiguration();
     void onresultatDialogue_Reinitialiser_ChoisirReponse();
     void onresultatDialogue_PartagerVCF_ChoisirReponse();
     void testerFinExportVCard();
@@ -58,8 +60,15 @@ public:
     Q_INVOKABLE void onModifierConfiguration(const QString &idControle);
     Q_INVOKABLE void onExporterVCard_VCF();
     Q_INVOKABLE void btnAcheterKorvane_click();
+    // A tap on the credits' link.
+    Q_INVOKABLE void lienCredits_click(const QString &lien);
 
-    static const QString LIGNES_CREDITS_AUTEUR;
+    static const QString ADRESSE_AUTEUR;
+    // Credits lines 3 and 4: the author with the address, the rights up to this year.
+    static QString lignesCreditsAuteur();
+    // The export notice, which names the file's folder.
+    static QString texteNotice();
+    static QString dossierExport();
 
 protected:
     void alerte(const QString &message, const QString &titre);

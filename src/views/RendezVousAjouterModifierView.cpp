@@ -427,8 +427,13 @@ void RendezVousAjouterModifierView::modifierRDV()
     const QVariant idTypePathologie = idChoisi(picker("multiselectTypesPathologies"));
     const QVariant idEtablissement = idChoisi(picker("multiselectEtablissements"));
     const QString montant = texteSaisi("tiMontantHonoraires");
-    const QVariant encaissement = dsEncaissement->isEnabled() ? QVariant(dsEncaissement->date())
-                                                              : QVariant();
+    QVariant encaissement = dsEncaissement->isEnabled() ? QVariant(dsEncaissement->date()) : QVariant();
+    // A stored cash-in date that could not be read stays as stored unless
+    // the user turned its wheels.
+    const QVariant encaissementStocke =
+        rdv() && !modeAjout() && !dsEncaissement->tourneParUtilisateur()
+        ? rdv()->property(dao::RendezVous::ENCAISSEMENT_STOCKE)
+        : QVariant();
     const bool paye = champ("tgbHonorairesStatutPaye")->property("checked").toBool();
     const QVariant moyen = moyens->isEnabled() ? idChoisi(moyens) : QVariant(0);
     const bool feuille = champ("tgbStatutFeuilDeSoinTransmise")->property("checked").toBool();
@@ -461,6 +466,13 @@ void RendezVousAjouterModifierView::modifierRDV()
     nouveau->setHonorDateEncaisJour(encaissement.isValid() ? deuxChiffres(jourEncaissement.day()) : rien);
     nouveau->setHonorDateEncaisMois(encaissement.isValid() ? deuxChiffres(jourEncaissement.month()) : rien);
     nouveau->setHonorDateEncaisAnnee(encaissement.isValid() ? QString::number(jourEncaissement.year()) : rien);
+    if (encaissementStocke.isValid()) {
+        nouveau->setProperty(dao::RendezVous::ENCAISSEMENT_STOCKE, encaissementStocke);
+        encaissement = encaissementStocke;
+        for (auto setter : {&dao::RendezVous::setHonorDateEncaisJour, &dao::RendezVous::setHonorDateEncaisMois,
+                            &dao::RendezVous::setHonorDateEncaisAnnee})
+            (nouveau.get()->*setter)(rien);
+    }
     nouveau->setHonorairesStatutPaye(paye);
     nouveau->setHonorairesMoyenDePaiement(moyen);
     nouveau->setStatutFeuilleDeSoinsTransmise(feuille);

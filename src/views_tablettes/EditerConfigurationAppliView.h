@@ -14,7 +14,7 @@ class EditerConfigurationAppliView : public views::EditerConfigurationAppliView
 public:
     QString texteCredits() const override
     {
-        return QStringLiteral("<b>Crédits :</b><br><br>") + LIGNES_CREDITS_AUTEUR
+        return QStringLiteral("<b>Crédits :</b><br><br>") + lignesCreditsAuteur()
             + QStringLiteral("<br><b>Version 1.21</b><br><br>");
     }
     void remplirTextes() override { remplir("taAProposDeLApplication", texteCredits(), true); }

@@ -20,13 +20,15 @@ class OuvreurEnregistreur : public platform::OuvreurAdresses
 public:
     QStringList joints;
     QList<QUrl> urls;
+    // True: no application takes any address.
+    bool refuser = false;
 
 protected:
     bool remettre(const QString &texteJoint, const QUrl &url) override
     {
         joints << texteJoint;
         urls << url;
-        return url.isValid();
+        return url.isValid() && !refuser;
     }
 };
 

@@ -3,6 +3,7 @@
 #include "KorvaneRizirira.h"
 #include "bo/AfficherNativeDialogs.h"
 #include "bo/ContactsDuRepertoire.h"
+#include "gui/EchecDonnees.h"
 #include "gui/LignesDeListe.h"
 #include "gui/ListeObjets.h"
 #include "gui/ViewNavigator.h"
@@ -41,6 +42,20 @@ QObject *ContactsDuRepertoireView::creerLigne(QQuickItem *item)
 int ContactsDuRepertoireView::typeContact() const
 {
     return dataObjet() ? dataObjet()->property("typeContact").toInt() : 0;
+}
+
+QString ContactsDuRepertoireView::avisCartesIgnorees(int n)
+{
+    if (n <= 0)
+        return QString();
+    if (n == 1)
+        return QStringLiteral("1 carte du répertoire n'a pas pu être lue : elle n'est pas proposée.");
+    return QString::number(n) + QStringLiteral(" cartes du répertoire n'ont pas pu être lues : elles ne sont pas proposées.");
+}
+
+QString ContactsDuRepertoireView::avisCartesIgnorees() const
+{
+    return avisCartesIgnorees(dataObjet() ? dataObjet()->property("cartesIgnorees").toInt() : 0);
 }
 
 void ContactsDuRepertoireView::alerte(const QString &message, const QString &titre)
@@ -108,30 +123,91 @@ void ContactsDuRepertoireView::retirer(qint64 recordId)
 void ContactsDuRepertoireView::onClickBtnValiderCopier()
 {
     gui::garde([&] {
+        if (m_copieEnCours)
+            return;
         const auto &selection = app()->acContactsSelectionnes;
         if (!selection || selection->isEmpty()) {
             alerte(QStringLiteral("Veuillez sélectionner un ou plusieurs contacts !"), QStringLiteral("Attention"));
             return;
         }
         myContacts->typeContact = typeContact();
-        QString resultat;
+        // The indicator first; the check, then each insert, in turns of their own.
+        m_selectionCopiee = *selection;
+        m_verifiee = false;
+        m_copieEnCours = true;
+        m_indicateur = app()->afficherCacherSpinnerBitmap(true, this);
+        QMetaObject::invokeMethod(this, &ContactsDuRepertoireView::tranche, Qt::QueuedConnection);
+    });
+}
+
+void ContactsDuRepertoireView::tranche()
+{
+    gui::garde([&] {
+        if (!m_copieEnCours)
+            return;
+        bool reste = false;
         try {
-            resultat = myContacts->copierSelectionContacts(*selection);
+            if (!m_verifiee) {
+                myContacts->commencerCopie(m_selectionCopiee);
+                m_verifiee = true;
+                reste = !myContacts->copieTerminee();
+            } else {
+                reste = myContacts->copierSuivant();
+            }
         } catch (const std::exception &e) {
-            // The screen stays with its selection; what was copied before the error stays too.
-            const int n = myContacts->contactsCopies;
-            const QString copies = n == 0 ? QStringLiteral("Aucun contact n'a été copié.")
-                : n == 1 ? QStringLiteral("1 contact a été copié avant l'erreur.")
-                         : QString::number(n) + QStringLiteral(" contacts ont été copiés avant l'erreur.");
-            alerte(QStringLiteral("La copie des contacts n'a pas pu se terminer : ") + QString::fromUtf8(e.what())
-                       + QStringLiteral("\n\n") + copies,
-                   QStringLiteral("Erreur"));
+            m_copieEnCours = false;
+            delete m_indicateur.data();
+            echecCopie(e);
             return;
         }
-        myAfficherNativeDialog->resultatNativeDialogEventIndex = resultatNativeDialogEventIndex;
-        connect(resultatNativeDialogEventIndex.data(), &bo::ReponsesDialogue::collectionChange, this,
-                &ContactsDuRepertoireView::surReponseDialogue, Qt::UniqueConnection);
-        alerte(resultat, QStringLiteral("Résultat"));
+        if (reste)
+            QMetaObject::invokeMethod(this, &ContactsDuRepertoireView::tranche, Qt::QueuedConnection);
+        else
+            finirCopie();
+    });
+}
+
+void ContactsDuRepertoireView::finirCopie()
+{
+    m_copieEnCours = false;
+    delete m_indicateur.data();
+    myAfficherNativeDialog->resultatNativeDialogEventIndex = resultatNativeDialogEventIndex;
+    connect(resultatNativeDialogEventIndex.data(), &bo::ReponsesDialogue::collectionChange, this,
+            &ContactsDuRepertoireView::surReponseDialogue, Qt::UniqueConnection);
+    alerte(myContacts->resultatCopie(), QStringLiteral("Résultat"));
+}
+
+void ContactsDuRepertoireView::echecCopie(const std::exception &e)
+{
+    // The screen stays with its selection; what was copied before the error stays too.
+    const int n = myContacts->contactsCopies;
+    const QString copies = n == 0 ? QStringLiteral("Aucun contact n'a été copié.")
+        : n == 1 ? QStringLiteral("1 contact a été copié avant l'erreur.")
+                 : QString::number(n) + QStringLiteral(" contacts ont été copiés avant l'erreur.");
+    alerte(QStringLiteral("La copie des contacts n'a pas pu se terminer : ") + QString::fromUtf8(e.what())
+               + QStringLiteral("\n\n") + copies,
+           QStringLiteral("Erreur"));
+}
+
+bool ContactsDuRepertoireView::toucheRetour()
+{
+    // The result of a copy under way comes first.
+    return m_copieEnCours;
+}
+
+void ContactsDuRepertoireView::viewDeactivateHandler()
+{
+    // Left during a copy (the view menu): the chosen contacts are copied all the same.
+    if (!m_copieEnCours)
+        return;
+    m_copieEnCours = false;
+    // The screen goes: the application tells a failure.
+    gui::gardeEcriture(app(), QStringLiteral("La copie des contacts n'a pas pu se terminer."), [&] {
+        if (!m_verifiee)
+            myContacts->commencerCopie(m_selectionCopiee);
+        m_verifiee = true;
+        while (myContacts->copierSuivant()) {
+        }
     });
 }
 

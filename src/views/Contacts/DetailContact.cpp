@@ -2,7 +2,8 @@
 
 #include "KorvaneRizirira.h"
 #include "gui/ViewNavigator.h"
-#include "platform/OuvreurAdresses.h"
+#include "gui/EchecDonnees.h"
+#include "gui/RemiseAdresse.h"
 #include "views/Contacts/Champs.h"
 #include "views/GeolocaliserView.h"
 
@@ -20,7 +21,12 @@ void DetailContact::view_creationCompleteHandler()
     setScrollerBottom(76);
     adapterViewMenu();
     if (app()->flagBackKeyPressed) {
-        std::shared_ptr<QObject> relu = relire(champs::nombre(champs::valeur(dataObjet(), "id")));
+        // A reload that fails is told; the screen then offers nothing, as
+        // for a contact that is gone.
+        std::shared_ptr<QObject> relu;
+        gui::gardeLecture(this, QStringLiteral("Le contact n'a pas pu être relu."), [&] {
+            relu = relire(champs::nombre(champs::valeur(dataObjet(), "id")));
+        });
         if (relu)
             setData(relu);
         else
@@ -74,16 +80,19 @@ bool DetailContact::estActive() const
 
 QString DetailContact::adresseSite(const QString &site)
 {
-    if (site.startsWith(QLatin1String("http://")) || site.startsWith(QLatin1String("https://")))
-        return site;
-    return QStringLiteral("http://") + site;
+    // The blanks around the stored text are dropped; a scheme is read in any case.
+    const QString s = site.trimmed();
+    if (s.startsWith(QLatin1String("http://"), Qt::CaseInsensitive)
+        || s.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
+        return s;
+    return QStringLiteral("http://") + s;
 }
 
 void DetailContact::btnAppelerPhone1_click()
 {
     gui::garde([&] {
         if (estActive() && champsActions().telephone1)
-            platform::OuvreurAdresses::instance()->ouvrirTelephone(texte(champsActions().telephone1));
+            gui::appeler(this, texte(champsActions().telephone1));
     });
 }
 
@@ -91,7 +100,7 @@ void DetailContact::btnAppelerPhone2_click()
 {
     gui::garde([&] {
         if (estActive() && champsActions().telephone2)
-            platform::OuvreurAdresses::instance()->ouvrirTelephone(texte(champsActions().telephone2));
+            gui::appeler(this, texte(champsActions().telephone2));
     });
 }
 
@@ -99,7 +108,7 @@ void DetailContact::btnEnvoyerEmail_click()
 {
     gui::garde([&] {
         if (estActive() && champsActions().email)
-            platform::OuvreurAdresses::instance()->ouvrirEmail(texte(champsActions().email));
+            gui::ecrireA(this, texte(champsActions().email));
     });
 }
 
@@ -107,7 +116,7 @@ void DetailContact::btnOuvrirSiteInternet_click()
 {
     gui::garde([&] {
         if (estActive() && champsActions().siteInternet)
-            platform::OuvreurAdresses::instance()->ouvrirPageWeb(adresseSite(texte(champsActions().siteInternet)));
+            gui::ouvrirSite(this, adresseSite(texte(champsActions().siteInternet)));
     });
 }
 

@@ -26,7 +26,7 @@ class DetailContact : public gui::View
 public:
     void view_creationCompleteHandler() override;
 
-    // The record read again is gone: no title, no action.
+    // The record read again is gone, or could not be read: no title, no action.
     bool introuvable() const { return m_introuvable; }
 
     void viewModifierTitre();
@@ -43,8 +43,9 @@ public:
     virtual const gui::ViewClass &classeEditeur() const = 0;
     virtual const gui::ViewClass &classeCarte() const;
 
-    // A website as opened: as stored when it begins with "http://" or
-    // "https://", else with "http://" in front.
+    // A website as opened: the stored text without its surrounding blanks,
+    // as it is when it begins with "http://" or "https://" (in any case),
+    // else with "http://" in front.
     static QString adresseSite(const QString &site);
 
 protected:

@@ -36,12 +36,29 @@ Item {
             color: "#1F4E79"
         }
 
+        // The cards of the address book that could not be read.
+        Label {
+            id: avisCartesIgnorees
+            objectName: "avisCartesIgnorees"
+            anchors.top: consigne.bottom
+            anchors.topMargin: visible ? 4 * app.dp : 0
+            x: consigne.x
+            width: consigne.width
+            height: visible ? implicitHeight : 0
+            visible: text !== ""
+            text: racine.view ? racine.view.avisCartesIgnorees : ""
+            textFormat: Text.PlainText
+            wrapMode: Text.WordWrap
+            font.pixelSize: racine.taillePolice - 2 * app.dp
+            color: "#9C2A00"
+        }
+
         ListView {
             id: listContacts
             objectName: "listContacts"
             property QtObject ecran: racine.view
             property real taillePolice: racine.taillePolice
-            anchors.top: consigne.bottom
+            anchors.top: avisCartesIgnorees.bottom
             anchors.topMargin: 6 * app.dp
             anchors.left: parent.left
             anchors.right: parent.right

@@ -5,6 +5,7 @@
 #include "dao/DatabaseError.h"
 #include "gui/CollectionItems.h"
 #include "gui/DateSpinner.h"
+#include "gui/EchecDonnees.h"
 #include "gui/LibelleDeChamp.h"
 #include "gui/MultiSelectComponent.h"
 #include "gui/NumericStepper.h"
@@ -62,7 +63,10 @@ void EditeurContact::view_creationCompleteHandler()
 {
     setScrollerBottom(76);
     adapterViewMenu();
-    remplirControles();
+    // A choice list that cannot be read is told; the fields still work and
+    // the save still writes what the user typed.
+    m_choixIllisibles = !gui::gardeLecture(this, QStringLiteral("Les listes de choix n'ont pas pu être lues."),
+                                           [&] { remplirControles(); });
     afficherLibellesVides();
     attacherLibelles();
 }
@@ -186,24 +190,29 @@ void EditeurContact::enregistrer()
     std::shared_ptr<QObject> nouveau = construire();
     setData(nouveau);
 
-    // A write refused by the database is told as a write that changed nothing.
+    // A write that fails is told with its cause; one that changes nothing
+    // is the screen's own alert.
+    const QString nom = QStringLiteral("Le contact ") + nomDe(*nouveau);
     if (modeAjout()) {
         qint64 id = 0;
-        if (!gui::garde([&] { id = inserer(*nouveau); }) || id == 0) {
+        const bool ecrit = gui::gardeEcriture(this, nom + QStringLiteral(" n'a pas été ajouté !"),
+                                              [&] { id = inserer(*nouveau); });
+        if (ecrit && id == 0) {
             alerteEchec(QStringLiteral(" n'a pas été ajouté !"));
-        } else {
+        } else if (ecrit) {
             champs::ecrire(nouveau.get(), "id", id);
             viewModifierTitre();
             navigator()->popView();
         }
     } else {
         bool modifie = false;
-        if (!gui::garde([&] { modifie = mettreAJour(*nouveau); }) || !modifie) {
+        const bool ecrit = gui::gardeEcriture(this, nom + QStringLiteral(" n'a pas été modifié !"),
+                                              [&] { modifie = mettreAJour(*nouveau); });
+        if (ecrit && !modifie) {
             alerteEchec(QStringLiteral(" n'a pas été modifié !"));
-        } else {
+        } else if (ecrit) {
             viewModifierTitre();
-            alerte(QStringLiteral("Le contact ") + nomDe(*nouveau) + QStringLiteral(" a été modifié !"),
-                   QStringLiteral("Modification"));
+            alerte(nom + QStringLiteral(" a été modifié !"), QStringLiteral("Modification"));
         }
     }
     reset_ResultatNativeDialogEventIndex();
@@ -235,12 +244,35 @@ void EditeurContact::onresultatDialogueChoisirReponse()
         return;
     const QVariant id = champs::nombre(champs::valeur(record(), "id"));
     bool supprime = false;
-    if (!gui::garde([&] { supprime = effacer(id); }) || !supprime) {
+    const QObject *r = record();
+    if (!gui::gardeEcriture(this, QStringLiteral("Le contact ") + (r ? nomDe(*r) : QString())
+                                      + QStringLiteral(" n'a pas été supprimé !"),
+                            [&] { supprime = effacer(id); }))
+        return;
+    if (!supprime) {
         alerteEchec(QStringLiteral(" n'a pas été supprimé !"));
         return;
     }
     app()->afficherCacherSpinnerBitmap(true, this);
-    navigator()->pushView(classeListe());
+    // The fresh list takes the place of this editor and of the screens of
+    // the deleted contact below it, so that no back key leads to them.
+    navigator()->remplacerHaut(ecransDuContact(champs::nombre(id)), classeListe());
+}
+
+int EditeurContact::ecransDuContact(qint64 id) const
+{
+    const QObject *r = record();
+    gui::ViewNavigator *nav = navigator();
+    if (!r || !nav || id == 0)
+        return 0;
+    int n = 1;
+    for (int i = nav->length() - 2; i >= 0; --i) {
+        const std::shared_ptr<QObject> d = nav->dataA(i);
+        if (!d || d->metaObject() != r->metaObject() || champs::nombre(champs::valeur(d.get(), "id")) != id)
+            break;
+        ++n;
+    }
+    return n;
 }
 
 QQuickItem *EditeurContact::champ(const char *id) const

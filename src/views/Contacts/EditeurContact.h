@@ -126,6 +126,8 @@ protected:
     void placerEvaluation(const QVariant &valeur) const;
     qint64 evaluation() const;
     void alerte(const QString &message, const QString &titre);
+    // The set-up could not read a choice list (funds, establishment types).
+    bool choixIllisibles() const { return m_choixIllisibles; }
 
 private slots:
     void surReponseDialogue();
@@ -134,6 +136,10 @@ private:
     void afficherLibellesVides();
     void attacherLibelles();
     void alerteEchec(const QString &fin);
+    // This editor and the screens of the contact of that id right below it.
+    int ecransDuContact(qint64 id) const;
+
+    bool m_choixIllisibles = false;
 };
 
 } // namespace views::Contacts

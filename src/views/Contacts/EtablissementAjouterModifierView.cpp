@@ -137,8 +137,9 @@ void EtablissementAjouterModifierView::remplirControles()
 
 bool EtablissementAjouterModifierView::champsManquants() const
 {
+    // Without the types (unreadable), none can be required.
     const gui::MultiSelectComponent *types = picker("multiselectTypeEtabl");
-    return !types || !types->selectedItem() || afficheSonLibelle("tiNom");
+    return (!choixIllisibles() && (!types || !types->selectedItem())) || afficheSonLibelle("tiNom");
 }
 
 std::shared_ptr<QObject> EtablissementAjouterModifierView::construire() const
@@ -152,6 +153,10 @@ std::shared_ptr<QObject> EtablissementAjouterModifierView::construire() const
         for (int i = 0; i < acTypesEtablissements->count(); ++i)
             if (champs::nombre(acTypesEtablissements->at(i)->id()) == type.toLongLong())
                 e->setNomTypeEtablissement(acTypesEtablissements->at(i)->label());
+    } else if (choixIllisibles()) {
+        // The types could not be read: the stored type stays.
+        e->setIdTypeEtablissement(champs::valeur(record(), "idTypeEtablissement"));
+        e->setNomTypeEtablissement(champs::texte(record(), "nomTypeEtablissement"));
     }
     return std::static_pointer_cast<QObject>(e);
 }

@@ -10,6 +10,7 @@
 #include "views_tablettes/Contacts/ContactsDuRepertoireView.h"
 
 #include <QQuickItem>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace views::Contacts {
 
@@ -18,7 +19,20 @@ LancementImportContacts::LancementImportContacts(gui::View *liste)
 {
 }
 
-LancementImportContacts::~LancementImportContacts() = default;
+LancementImportContacts::~LancementImportContacts()
+{
+    if (m_lecture) {
+        if (myContacts)
+            myContacts->abandon = true;
+        m_lecture->disconnect(this);
+        m_lecture->waitForFinished();
+    }
+}
+
+bool LancementImportContacts::lectureEnCours() const
+{
+    return m_lecture && m_lecture->isRunning();
+}
 
 bool LancementImportContacts::enAttente() const
 {
@@ -43,32 +57,50 @@ void LancementImportContacts::alerte(const QString &message)
 void LancementImportContacts::onClickBtnCopierContactsDuRepertoire()
 {
     gui::garde([&] {
-        if (enAttente() || !m_liste)
+        if (enAttente() || lectureEnCours() || !m_liste)
             return;
         KorvaneRizirira *app = m_liste->app();
         m_indicateur = app->afficherCacherSpinnerBitmap(true, m_liste);
-        myContacts = std::make_unique<bo::ContactsDuRepertoire>();
+        myContacts = std::make_shared<bo::ContactsDuRepertoire>();
         delete ecouter_FlagContactCharger;
         ecouter_FlagContactCharger = new gui::Minuterie(gui::Horloge::parDefaut(), this);
         ecouter_FlagContactCharger->setIntervalle(INTERVALLE_MS);
         connect(ecouter_FlagContactCharger, &gui::Minuterie::declenchee, this,
                 [this] { gui::garde([&] { onComplete_EcouterFlagContactCharger(); }); });
         ecouter_FlagContactCharger->demarrer();
-        try {
-            app->acContacts = myContacts->getContactsDetails();
-            app->intAcContactsTaille = myContacts->intAcContactsTaille;
-            bo::ContactsDuRepertoire::trierParNom(app->acContacts);
-        } catch (const std::exception &e) {
-            alerte(QString::fromUtf8(e.what()));
-            return;
-        }
-        if (!myContacts->flagAcContactsCharge->item(0)) {
-            // The address book could not be read: no poll will ever find the flag.
-            ecouter_FlagContactCharger->arreter();
-            delete m_indicateur.data();
-            alerte(QStringLiteral("Le répertoire de l'appareil n'a pas pu être lu.\n\n") + myContacts->erreurLecture);
-        }
+        // The book is read off the window's thread; the records come back here.
+        delete m_lecture;
+        m_lecture = new QFutureWatcher<void>(this);
+        connect(m_lecture, &QFutureWatcher<void>::finished, this, [this] { gui::garde([&] { lectureFinie(); }); });
+        // The records stay owned here, on the window's thread; the destructor waits for the worker.
+        m_resultat = std::make_shared<bo::ContactsDuRepertoireListe>();
+        m_lecture->setFuture(QtConcurrent::run([moteur = myContacts, resultat = m_resultat.get()] {
+            *resultat = moteur->getContactsDetails();
+        }));
     });
+}
+
+void LancementImportContacts::lectureFinie()
+{
+    const std::shared_ptr<bo::ContactsDuRepertoireListe> resultat = std::exchange(m_resultat, nullptr);
+    if (!myContacts || !resultat || !m_liste)
+        return;
+    KorvaneRizirira *app = m_liste->app();
+    try {
+        app->acContacts = *resultat;
+        app->intAcContactsTaille = myContacts->intAcContactsTaille;
+        m_cartesIgnorees = myContacts->intCartesIgnorees;
+        bo::ContactsDuRepertoire::trierParNom(app->acContacts);
+    } catch (const std::exception &e) {
+        alerte(QString::fromUtf8(e.what()));
+        return;
+    }
+    if (!myContacts->flagAcContactsCharge->item(0)) {
+        // The address book could not be read: no poll will ever find the flag.
+        ecouter_FlagContactCharger->arreter();
+        delete m_indicateur.data();
+        alerte(QStringLiteral("Le répertoire de l'appareil n'a pas pu être lu.\n\n") + myContacts->erreurLecture);
+    }
 }
 
 void LancementImportContacts::onComplete_EcouterFlagContactCharger()
@@ -79,7 +111,8 @@ void LancementImportContacts::onComplete_EcouterFlagContactCharger()
         ecouter_FlagContactCharger->arreter();
         myContacts->resetFlagAcContactCharge();
         if (m_liste && m_liste->navigator())
-            m_liste->navigator()->pushView(classeSelection(), std::make_shared<DonneesContactsDuRepertoire>(0));
+            m_liste->navigator()->pushView(classeSelection(),
+                                           std::make_shared<DonneesContactsDuRepertoire>(0, m_cartesIgnorees));
     });
 }
 

@@ -40,10 +40,6 @@ Item {
                 wrapMode: Text.Wrap
                 font.pixelSize: ligneContact.taillePolice * app.dp
                 color: "#222222"
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: if (ligneContact.ligne) ligneContact.ligne.taLabelCorps_click()
-                }
             }
         }
         Rectangle {
@@ -52,5 +48,11 @@ Item {
             height: 1
             color: "#D5DCE3"
         }
+    }
+    // The whole drawn row opens the contact, whatever height its text item has.
+    MouseArea {
+        objectName: "zoneTapLigne"
+        anchors.fill: vgElementListe
+        onClicked: if (ligneContact.ligne) ligneContact.ligne.taLabelCorps_click()
     }
 }

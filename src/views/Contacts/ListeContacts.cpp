@@ -2,6 +2,7 @@
 
 #include "KorvaneRizirira.h"
 #include "bo/AfficherNativeDialogs.h"
+#include "gui/EchecDonnees.h"
 #include "gui/ListeObjets.h"
 #include "gui/ViewNavigator.h"
 #include "views/Contacts/irListContact.h"
@@ -32,8 +33,8 @@ void ListeContacts::view_preinitializeHandler()
 
 void ListeContacts::view_creationCompleteHandler()
 {
-    // A database error leaves the list empty; the screen still works.
-    gui::garde([&] { peupler(); });
+    // A read that fails is told; the screen still works.
+    gui::gardeLecture(this, QStringLiteral("Les contacts n'ont pas pu être lus."), [&] { peupler(); });
     setScrollerBottom(76);
     adapterViewMenu();
 }

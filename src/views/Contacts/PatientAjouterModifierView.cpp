@@ -183,34 +183,58 @@ std::shared_ptr<QObject> PatientAjouterModifierView::construire() const
     // The two names as typed, whatever their style.
     n->setPrenom(champ("tiPrenom")->property("text").toString());
     n->setNom(champ("tiNom")->property("text").toString());
-    const auto parts = [](const gui::DateSpinner *ds, auto setJour, auto setMois, auto setAnnee, dao::Patient &p) {
+    // A stored patient's date that was empty (or not a readable date) stays
+    // as stored unless the user turned its wheels.
+    const dao::Patient *ancien = modeAjout() ? nullptr : patient();
+    const auto parts = [ancien](const gui::DateSpinner *ds, const QString &jourAncien, const char *stockee,
+                                auto setJour, auto setMois, auto setAnnee, dao::Patient &p) {
+        if (ancien && jourAncien.isEmpty() && !(ds && ds->tourneParUtilisateur())) {
+            p.setProperty(stockee, ancien->property(stockee));
+            return;
+        }
         const QDate d = ds ? ds->selectedDate().date() : EditeurContact::aujourdhui();
         (p.*setJour)(deuxChiffres(d.day()));
         (p.*setMois)(deuxChiffres(d.month()));
         (p.*setAnnee)(QString::number(d.year()));
     };
-    parts(spinner("dsDateNaissance"), &dao::Patient::setDateNaissanceJour, &dao::Patient::setDateNaissanceMois,
+    parts(spinner("dsDateNaissance"), ancien ? ancien->dateNaissanceJour() : QString(),
+          dao::Patient::NAISSANCE_STOCKEE, &dao::Patient::setDateNaissanceJour, &dao::Patient::setDateNaissanceMois,
           &dao::Patient::setDateNaissanceAnnee, *n);
-    parts(spinner("dsDate1ereVisite"), &dao::Patient::setDate1ereVisiteJour, &dao::Patient::setDate1ereVisiteMois,
-          &dao::Patient::setDate1ereVisiteAnnee, *n);
+    parts(spinner("dsDate1ereVisite"), ancien ? ancien->date1ereVisiteJour() : QString(),
+          dao::Patient::PREMIERE_VISITE_STOCKEE, &dao::Patient::setDate1ereVisiteJour,
+          &dao::Patient::setDate1ereVisiteMois, &dao::Patient::setDate1ereVisiteAnnee, *n);
     const QVariant caisse = idChoisi(picker("multiselectCaissesAssMaladie"));
     if (caisse.isValid())
         n->setIdCaisseAssMaladie(caisse);
+    else if (const dao::Patient *ancien = patient(); ancien && choixIllisibles())
+        // The funds could not be read: the stored fund stays.
+        n->setIdCaisseAssMaladie(ancien->idCaisseAssMaladie());
     return std::static_pointer_cast<QObject>(n);
 }
 
 namespace {
+
+// A date written of a patient: its stored value kept as it was, else its three texts.
+QVariant dateEcrite(const dao::Patient &p, const char *stockee, const QString &jour, const QString &mois,
+                    const QString &annee)
+{
+    const QVariant garde = p.property(stockee);
+    return garde.isValid() ? garde : QVariant(dateDe(jour, mois, annee));
+}
 
 // Calls `ecrire` with the 23 values written of a patient, in the column order.
 template <class F>
 auto avecLes23Valeurs(const dao::Patient &p, F ecrire)
 {
     return ecrire(p.sexe(), p.prenom(), p.nom(),
-                  dateDe(p.dateNaissanceJour(), p.dateNaissanceMois(), p.dateNaissanceAnnee()), p.adresse(),
+                  dateEcrite(p, dao::Patient::NAISSANCE_STOCKEE, p.dateNaissanceJour(), p.dateNaissanceMois(),
+                             p.dateNaissanceAnnee()),
+                  p.adresse(),
                   p.cp(), p.ville(), p.region(), 0, p.latLng(), p.telephoneFixe(), p.telephoneMobile(), p.email(),
                   p.symptomes(), p.antecedents(), p.hospitalisations(), p.traitement(), p.allergies(),
                   p.regime(), p.note(),
-                  dateDe(p.date1ereVisiteJour(), p.date1ereVisiteMois(), p.date1ereVisiteAnnee()),
+                  dateEcrite(p, dao::Patient::PREMIERE_VISITE_STOCKEE, p.date1ereVisiteJour(),
+                             p.date1ereVisiteMois(), p.date1ereVisiteAnnee()),
                   champs::nombre(p.idCaisseAssMaladie()), champs::nombre(p.recordId()));
 }
 
