@@ -1,4 +1,5 @@
 #include "ApplicationDeTest.h"
+#include "Doigt.h"
 
 #include "bo/AfficherNativeDialogs.h"
 #include "gui/ViewNavigator.h"
@@ -347,19 +348,6 @@ namespace {
 
 using Mesures = QMap<QString, qreal>;
 
-// Every visual descendant whose QML type is `type`.
-QList<QQuickItem *> itemsDeType(QQuickItem *racine, const char *type)
-{
-    QList<QQuickItem *> trouves, file{racine};
-    while (!file.isEmpty()) {
-        QQuickItem *i = file.takeFirst();
-        if (QByteArray(i->metaObject()->className()).startsWith(type))
-            trouves << i;
-        file << i->childItems();
-    }
-    return trouves;
-}
-
 // The list, the editor, a picker and an alert measured in units of the
 // density, with a picture of each in $KORVANE_CAPTURE_DIR when it is set.
 // `etape` names the step that failed, empty once all went through.
@@ -430,7 +418,7 @@ Mesures mesurerRendezVous(QSize ecran, int dpi, QString &etape)
     if (!QTest::qWaitFor([&] { return nav->length() == 2 && nav->activeView()->item(); }))
         return m;
     QCoreApplication::processEvents();
-    const QList<QQuickItem *> titres = itemsDeType(nav->activeView()->item(), "TitreRubrique");
+    const QList<QQuickItem *> titres = Doigt::itemsDeType(nav->activeView()->item(), "TitreRubrique");
     m["rubriques"] = titres.size();
     etape = QStringLiteral("rubriques entieres");
     for (QQuickItem *titre : titres) {

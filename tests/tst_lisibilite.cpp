@@ -82,19 +82,6 @@ void glisser(QQuickWindow *w, QPoint depart, int dy)
     QCoreApplication::processEvents();
 }
 
-// Every item of a visual tree whose class name starts with `type`.
-QList<QQuickItem *> items(QQuickItem *racine, const char *type)
-{
-    QList<QQuickItem *> trouves, file{racine};
-    while (!file.isEmpty()) {
-        QQuickItem *i = file.takeFirst();
-        if (QByteArray(i->metaObject()->className()).startsWith(type))
-            trouves << i;
-        file << i->childItems();
-    }
-    return trouves;
-}
-
 int alertesAffichees = 0;
 
 } // namespace
@@ -471,7 +458,7 @@ void TstLisibilite::focusVisible()
     b->forceActiveFocus(Qt::TabFocusReason);
     QVERIFY(b->hasActiveFocus());
     QQuickItem *anneau = nullptr;
-    for (QQuickItem *i : items(b, "QQuick"))
+    for (QQuickItem *i : Doigt::itemsDeType(b, "QQuick"))
         if (i->objectName() == QLatin1String("anneauFocus"))
             anneau = i;
     const bool marque = (anneau && anneau->isVisible())
