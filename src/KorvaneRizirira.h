@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <future>
 #include <thread>
 
 class QLockFile;
@@ -218,6 +219,9 @@ private:
     void attendreSynchronisation();
     void montrerContenu();
     void terminerOuverture();
+    // Waits until the worker no longer reads the configuration, then until it ends.
+    void attendreConfiguration();
+    void rejoindreOuverture();
     void controlerIntegrite();
     void signalerIntegrite(const QStringList &constats);
 
@@ -241,5 +245,7 @@ private:
     std::thread m_controleIntegrite;
     // Opens the file, reads the configuration and the first screen's rows while the window loads.
     std::thread m_ouverture;
+    // Ready once the worker has read the configuration and no longer uses it.
+    std::future<void> m_configurationLue;
     std::shared_ptr<dao::ConfigurationAppli> m_configurationParDefaut;
 };
