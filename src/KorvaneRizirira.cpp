@@ -239,9 +239,12 @@ bool KorvaneRizirira::demarrer()
         creationCompleteHandler();
         if (m_fenetre->isExposed() || m_fenetre->isVisible())
             QTimer::singleShot(0, this, [this] { surScene(); });
-        // The whole file is checked once the first frame is out, off the user-interface thread.
-        connect(m_fenetre, &QQuickWindow::frameSwapped, this, [this] { controlerIntegrite(); },
-                Qt::SingleShotConnection);
+        // The whole file is checked off the user-interface thread a moment
+        // after the first frame is out, once the screen's frames are drawn:
+        // its reads would otherwise take the processors from them.
+        connect(m_fenetre, &QQuickWindow::frameSwapped, this, [this] {
+            QTimer::singleShot(DELAI_CONTROLE_INTEGRITE_MS, this, [this] { controlerIntegrite(); });
+        }, Qt::SingleShotConnection);
     };
     if (m_avisDemarrage.isEmpty()) {
         // The first frame, the window's exposure, shows the splash's colour

@@ -214,6 +214,8 @@ protected:
 private:
     // Longest wait for each of the start's first two frames.
     static constexpr int DELAI_IMAGE_DEMARRAGE_MS = 300;
+    // From the first frame after the screen is built to the file's check.
+    static constexpr int DELAI_CONTROLE_INTEGRITE_MS = 250;
     void ouvrirFichierDonnees();
     void lancerOuverture();
     void attendreSynchronisation();
