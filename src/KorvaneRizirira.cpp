@@ -43,6 +43,7 @@
 #include <QQmlContext>
 #include <QStandardPaths>
 #include <QTimer>
+#include <future>
 #include <thread>
 
 namespace {
@@ -98,8 +99,7 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
 KorvaneRizirira::~KorvaneRizirira()
 {
     gui::ToucheRetour::instance()->retirer(m_toucheRetourMenu);
-    if (m_ouverture.joinable())
-        m_ouverture.join();
+    rejoindreOuverture();
     bo::lecture::LectureAnticipee::oublier();
     if (m_controleIntegrite.joinable())
         m_controleIntegrite.join();
@@ -239,9 +239,12 @@ bool KorvaneRizirira::demarrer()
         creationCompleteHandler();
         if (m_fenetre->isExposed() || m_fenetre->isVisible())
             QTimer::singleShot(0, this, [this] { surScene(); });
-        // The whole file is checked once the first frame is out, off the user-interface thread.
-        connect(m_fenetre, &QQuickWindow::frameSwapped, this, [this] { controlerIntegrite(); },
-                Qt::SingleShotConnection);
+        // The whole file is checked off the user-interface thread a moment
+        // after the first frame is out, once the screen's frames are drawn:
+        // its reads would otherwise take the processors from them.
+        connect(m_fenetre, &QQuickWindow::frameSwapped, this, [this] {
+            QTimer::singleShot(DELAI_CONTROLE_INTEGRITE_MS, this, [this] { controlerIntegrite(); });
+        }, Qt::SingleShotConnection);
     };
     if (m_avisDemarrage.isEmpty()) {
         // The first frame, the window's exposure, shows the splash's colour
@@ -395,25 +398,51 @@ void KorvaneRizirira::lancerOuverture()
     if (m_ouverture.joinable())
         return;
     QThread *principal = QThread::currentThread();
+    auto configuration = std::make_shared<std::promise<void>>();
+    m_configurationLue = configuration->get_future();
     // Until it is joined, this thread is the only user of the file.
-    m_ouverture = std::thread([this, principal] {
+    m_ouverture = std::thread([this, principal, configuration] {
+        bool dite = false;
+        const auto dire = [&] {
+            if (!dite) {
+                dite = true;
+                configuration->set_value();
+            }
+        };
         try {
             ouvrirFichierDonnees();
             for (const auto &c : std::as_const(acConfigurationAppli))
                 c->moveToThread(principal);
-            if (m_erreurDemarrage.isEmpty() && m_avisDemarrage.isEmpty() && !acConfigurationAppli.isEmpty())
-                views::RendezVousView::anticiperLecture(*acConfigurationAppli.first(), principal);
+            if (m_erreurDemarrage.isEmpty() && m_avisDemarrage.isEmpty() && !acConfigurationAppli.isEmpty()) {
+                const std::shared_ptr<dao::ConfigurationAppli> c = acConfigurationAppli.first();
+                views::RendezVousView::anticiperLecture(*c, principal, dire);
+            }
         } catch (...) {
             // The screens read again and say what fails.
         }
+        dire();
     });
+}
+
+void KorvaneRizirira::attendreConfiguration()
+{
+    if (m_configurationLue.valid())
+        m_configurationLue.get();
+}
+
+void KorvaneRizirira::rejoindreOuverture()
+{
+    attendreConfiguration();
+    if (m_ouverture.joinable())
+        m_ouverture.join();
 }
 
 void KorvaneRizirira::terminerOuverture()
 {
     if (!m_ouverture.joinable())
         return;
-    m_ouverture.join();
+    // The first screen's rows may still be read: the window is made meanwhile.
+    attendreConfiguration();
     if (acConfigurationAppli.isEmpty()) {
         // No stored row: the screens work on defaults held in memory only.
         auto c = std::make_shared<dao::ConfigurationAppli>();
@@ -436,6 +465,7 @@ void KorvaneRizirira::creationCompleteHandler()
     connect(m_fenetre, &QWindow::widthChanged, this, [this] { adapterMenuOrientation(); });
     connect(m_fenetre, &QWindow::heightChanged, this, [this] { adapterMenuOrientation(); });
     const gui::ViewClass *premier = init_AdapterTailleEcran();
+    rejoindreOuverture();
     m_navigator->pushView(*premier);
     // What was read ahead serves the first screen only.
     bo::lecture::LectureAnticipee::oublier();

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <future>
 #include <thread>
 
 class QLockFile;
@@ -213,11 +214,16 @@ protected:
 private:
     // Longest wait for each of the start's first two frames.
     static constexpr int DELAI_IMAGE_DEMARRAGE_MS = 300;
+    // From the first frame after the screen is built to the file's check.
+    static constexpr int DELAI_CONTROLE_INTEGRITE_MS = 250;
     void ouvrirFichierDonnees();
     void lancerOuverture();
     void attendreSynchronisation();
     void montrerContenu();
     void terminerOuverture();
+    // Waits until the worker no longer reads the configuration, then until it ends.
+    void attendreConfiguration();
+    void rejoindreOuverture();
     void controlerIntegrite();
     void signalerIntegrite(const QStringList &constats);
 
@@ -241,5 +247,7 @@ private:
     std::thread m_controleIntegrite;
     // Opens the file, reads the configuration and the first screen's rows while the window loads.
     std::thread m_ouverture;
+    // Ready once the worker has read the configuration and no longer uses it.
+    std::future<void> m_configurationLue;
     std::shared_ptr<dao::ConfigurationAppli> m_configurationParDefaut;
 };

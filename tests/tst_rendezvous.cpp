@@ -5,6 +5,7 @@
 
 #include <QScopeGuard>
 #include <QtTest>
+#include <thread>
 
 using bo::RendezVous;
 
@@ -64,6 +65,8 @@ private slots:
     void patientSimple();
     void lectureAnticipeeAutreLecture_data();
     void lectureAnticipeeAutreLecture();
+    void lectureAnticipeeSurUnFil_data();
+    void lectureAnticipeeSurUnFil();
 };
 
 void TstRendezVous::lectureDesChamps_data()
@@ -400,6 +403,72 @@ void TstRendezVous::lectureAnticipeeAutreLecture()
     // The read it was made for is still served from it.
     QCOMPARE(descriptions(lire(luDAvance, cle, nullptr)), attendusDAvance);
     QCOMPARE(lectures(), 2);
+}
+
+// Read ahead on a worker, as at start: the records, however many, are those
+// and in the order that the file gives, each its own object, living on the
+// thread that takes them and sending its change notices there.
+void TstRendezVous::lectureAnticipeeSurUnFil_data()
+{
+    QTest::addColumn<int>("visites");
+    QTest::newRow("none") << 0;
+    QTest::newRow("one") << 1;
+    QTest::newRow("a few") << 7;
+    QTest::newRow("many") << 3000;
+}
+
+void TstRendezVous::lectureAnticipeeSurUnFil()
+{
+    QFETCH(int, visites);
+    const auto oublier = qScopeGuard([] { bo::lecture::LectureAnticipee::oublier(); });
+    JournalSql journal;
+    BaseDeTest base;
+    patients(base);
+    // Visits over June 2015 and on each side, out of order, some paid on a day.
+    base.executer(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+        "INSERT INTO RDVMEDICAUX (dateHeure, idPatient, description, statutFait, idEtablissement, "
+        "honorairesDateEncaissement, honorairesStatutPaye) "
+        "SELECT strftime('%Y-%m-%d %H:%M:00.000', '2015-05-25', '+' || ((i * 7919) % 50000) || ' minutes'), "
+        "1 + i % 3, 'v' || i, i % 2, CASE WHEN i % 5 = 0 THEN 4 ELSE 0 END, "
+        "CASE WHEN i % 4 = 0 THEN '2015-07-02 00:00:00.000' END, i % 4 = 0 FROM n")
+                      .arg(visites));
+    const auto lire = [](QThread *dAvance) {
+        RendezVous rdv;
+        rdv.lectureAnticipeePour = dAvance;
+        rdv.CONFIG_OPTION_MOIS_SELECTION = QDateTime(QDate(2015, 6, 10), QTime(12, 0));
+        return rdv.getRendezVousParMois(QStringLiteral("dateHeure"), QStringLiteral(",nomPatient, prenomPatient"));
+    };
+    const auto lectures = [&] { return journal.sur(QStringLiteral("RDVMEDICAUX")).filter(QStringLiteral("BETWEEN")).size(); };
+
+    const QList<std::shared_ptr<dao::RendezVous>> attendus = lire(nullptr);
+    QThread *principal = QThread::currentThread();
+    bool rienRendu = false;
+    std::thread fil([&] { rienRendu = lire(principal).isEmpty(); });
+    fil.join();
+    QVERIFY(rienRendu);
+    QCOMPARE(lectures(), 2);
+    const QList<std::shared_ptr<dao::RendezVous>> lus = lire(nullptr);
+    QCOMPARE(lectures(), 2);
+
+    QCOMPARE(lus.size(), attendus.size());
+    QSet<const dao::RendezVous *> objets;
+    for (qsizetype i = 0; i < lus.size(); ++i) {
+        const dao::RendezVous &r = *lus.at(i);
+        QCOMPARE(r.id(), attendus.at(i)->id());
+        QCOMPARE(champs(r), champs(*attendus.at(i)));
+        QVERIFY(r.loaded());
+        QCOMPARE(r.thread(), principal);
+        objets.insert(&r);
+    }
+    QCOMPARE(objets.size(), lus.size());
+    if (!lus.isEmpty()) {
+        QSignalSpy description(lus.last().get(), &dao::RendezVous::descriptionChanged);
+        lus.last()->setDescription(QStringLiteral("changée"));
+        QCOMPARE(description.size(), 1);
+    }
+    if (visites == 3000)
+        QVERIFY(lus.size() > 1000);
 }
 
 #include "tst_rendezvous.moc"

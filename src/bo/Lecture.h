@@ -11,6 +11,9 @@
 #include <memory>
 #include <mutex>
 #include <typeindex>
+#include <condition_variable>
+#include <thread>
+#include <vector>
 
 // Conversions from read column values to record fields, shared by the readers.
 namespace bo::lecture {
@@ -61,6 +64,87 @@ std::shared_ptr<T> premier(const dao::ResultatSelection &r, F versRecord)
     return r.data ? versRecord(r.data->first()) : nullptr;
 }
 
+// Empty records made ahead, on a thread of their own, for the read ahead:
+// while the worker steps the statement, this thread builds the objects and
+// hands them to the thread that will use them, a few batches ahead.
+template <class T>
+class ReserveRecords
+{
+public:
+    explicit ReserveRecords(QThread *cible) : m_fabrique([this, cible] { fabriquer(cible); })
+    {
+        s_courante = this;
+    }
+    ~ReserveRecords()
+    {
+        s_courante = nullptr;
+        {
+            std::lock_guard verrou(m_mutex);
+            m_fin = true;
+        }
+        m_attente.notify_all();
+        m_fabrique.join();
+    }
+    ReserveRecords(const ReserveRecords &) = delete;
+    ReserveRecords &operator=(const ReserveRecords &) = delete;
+
+    // A new record: one made ahead when there is one, else made here.
+    static std::shared_ptr<T> nouveau()
+    {
+        ReserveRecords *r = s_courante;
+        if (!r)
+            return std::make_shared<T>();
+        if (r->m_enMain.empty()) {
+            {
+                std::lock_guard verrou(r->m_mutex);
+                r->m_enMain.swap(r->m_pretes);
+            }
+            r->m_attente.notify_all();
+            if (r->m_enMain.empty())
+                return std::make_shared<T>();
+        }
+        std::shared_ptr<T> record = std::move(r->m_enMain.back());
+        r->m_enMain.pop_back();
+        return record;
+    }
+
+private:
+    static constexpr std::size_t Lot = 128;
+    static constexpr std::size_t Avance = 512;
+
+    void fabriquer(QThread *cible)
+    {
+        std::vector<std::shared_ptr<T>> lot;
+        for (;;) {
+            {
+                std::unique_lock verrou(m_mutex);
+                m_attente.wait(verrou, [this] { return m_fin || m_pretes.size() < Avance; });
+                if (m_fin)
+                    return;
+            }
+            lot.reserve(Lot);
+            for (std::size_t i = 0; i < Lot; ++i) {
+                auto record = std::make_shared<T>();
+                record->moveToThread(cible);
+                lot.push_back(std::move(record));
+            }
+            std::lock_guard verrou(m_mutex);
+            m_pretes.insert(m_pretes.end(), std::make_move_iterator(lot.begin()), std::make_move_iterator(lot.end()));
+            lot.clear();
+        }
+    }
+
+    // Made on the reading thread, only while the read ahead runs there.
+    static inline thread_local ReserveRecords *s_courante = nullptr;
+    std::mutex m_mutex;
+    std::condition_variable m_attente;
+    bool m_fin = false;
+    std::vector<std::shared_ptr<T>> m_pretes;
+    // Taken by the reading thread alone.
+    std::vector<std::shared_ptr<T>> m_enMain;
+    std::thread m_fabrique;
+};
+
 template <class T, class B>
 QList<std::shared_ptr<T>> lireRecords(const QString &requete, const std::optional<dao::Parametres> &parametres)
 {
@@ -96,9 +180,14 @@ public:
     static void lire(const QString &requete, const std::optional<dao::Parametres> &parametres, QThread *cible)
     {
         try {
-            auto liste = std::make_shared<QList<std::shared_ptr<T>>>(lireRecords<T, B>(requete, parametres));
+            std::shared_ptr<QList<std::shared_ptr<T>>> liste;
+            {
+                const ReserveRecords<T> reserve(cible);
+                liste = std::make_shared<QList<std::shared_ptr<T>>>(lireRecords<T, B>(requete, parametres));
+            }
             for (const auto &r : *liste)
-                r->moveToThread(cible);
+                if (r->thread() != cible)
+                    r->moveToThread(cible);
             std::lock_guard verrou(s_mutex);
             s_lecture = {requete, parametres, std::type_index(typeid(T)), liste};
         } catch (...) {

@@ -59,7 +59,7 @@ public:
 
     std::shared_ptr<dao::RendezVous> record(const valeurs::Lecteur &l) const
     {
-        auto r = std::make_shared<dao::RendezVous>();
+        auto r = lecture::ReserveRecords<dao::RendezVous>::nouveau();
         const dao::Record::Remplissage remplissage(*r);
         r->setId(l.valeur(id));
         QDate jour;

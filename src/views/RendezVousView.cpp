@@ -174,16 +174,20 @@ QList<std::shared_ptr<dao::RendezVous>> RendezVousView::lirePeriode(bo::RendezVo
     return {};
 }
 
-void RendezVousView::anticiperLecture(const dao::ConfigurationAppli &c, QThread *cible)
+void RendezVousView::anticiperLecture(const dao::ConfigurationAppli &c, QThread *cible,
+                                      const std::function<void()> &configurationLue)
 {
     const QString regroupement = c.RDVRegrouperPar();
-    if (!regroupementConnu(regroupement))
+    if (!regroupementConnu(regroupement)) {
+        configurationLue();
         return;
+    }
     const int premierJour = c.RDVFirstDayOfWeek() == 0 ? 0 : 1;
     bo::RendezVous rdv;
     rdv.CONFIG_OPTION_REGROUPER = regroupement;
     placerPeriode(rdv, regroupement, reference(c, std::nullopt), premierJour);
     rdv.lectureAnticipeePour = cible;
+    configurationLue();
     // A new screen sorts by the slider's first position.
     const auto [cle, suite] = ordreTri(0);
     lirePeriode(rdv, regroupement, premierJour, cle, suite);

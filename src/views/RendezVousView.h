@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "bo/RendezVous.h"
 #include "gui/View.h"
 
@@ -125,7 +127,9 @@ public:
 
     // Reads, on the calling thread, the rows that this screen shows first when
     // it is built on `c`, for the records to serve that read on `cible`'s thread.
-    static void anticiperLecture(const dao::ConfigurationAppli &c, QThread *cible);
+    // `configurationLue` runs once `c` is no longer used, before the read.
+    static void anticiperLecture(const dao::ConfigurationAppli &c, QThread *cible,
+                                 const std::function<void()> &configurationLue);
 
     QObject *acRdvMedicauxObjet() const;
     QString libelleDateMoins() const { return m_libelleMoins; }
