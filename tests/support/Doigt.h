@@ -25,7 +25,8 @@ public:
     void choisir(const QString &pickerId, const QString &label) const;
     // The alerts open on any window.
     static QList<platform::Alerte *> alertes();
-    // Waits for exactly one open alert and returns it.
+    // Waits for exactly one open alert and returns it; null when the wait
+    // failed: the caller verifies it before use.
     static platform::Alerte *seuleAlerte();
     // Presses a button of the alert on top (-1: dismissed).
     void repondre(int bouton) const;
