@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <poll.h>
+#include <ctime>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -167,6 +168,21 @@ double mediane(std::vector<double> v)
     std::sort(v.begin(), v.end());
     const size_t n = v.size();
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+int tours(int argc, char **argv, int defaut)
+{
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--tours") == 0)
+            return std::max(1, std::atoi(argv[i + 1]));
+    return defaut;
+}
+
+void fixerZone()
+{
+    if (!std::getenv("TZ"))
+        setenv("TZ", "Europe/Paris", 1);
+    tzset();
 }
 
 } // namespace banc

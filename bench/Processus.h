@@ -56,5 +56,11 @@ void chaufferFichier(const std::string &chemin);
 // The median of the values (0 when empty).
 double mediane(std::vector<double> v);
 
+// The number after "--tours" on the command line, at least 1; `defaut` without it.
+int tours(int argc, char **argv, int defaut);
+
+// Pins the zone for the whole run (Europe/Paris unless TZ is set) and reads it once.
+void fixerZone();
+
 
 } // namespace banc

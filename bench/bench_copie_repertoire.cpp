@@ -189,13 +189,8 @@ void effacerCopies(const QString &fichier)
 
 int main(int argc, char **argv)
 {
-    int tours = 11;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--tours") == 0)
-            tours = std::max(1, std::atoi(argv[i + 1]));
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", "Europe/Paris");
-    tzset();
+    const int tours = banc::tours(argc, argv, 11);
+    banc::fixerZone();
     QCoreApplication application(argc, argv);
 
     QTemporaryDir dossier;

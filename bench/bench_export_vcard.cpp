@@ -167,13 +167,8 @@ bool exporter(bo::ExporterVCard &e)
 
 int main(int argc, char **argv)
 {
-    int tours = 21;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--tours") == 0)
-            tours = std::max(1, std::atoi(argv[i + 1]));
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", "Europe/Paris");
-    tzset();
+    const int tours = banc::tours(argc, argv, 21);
+    banc::fixerZone();
     QTemporaryDir maison;
     // The documents folder of the export: $HOME/Documents.
     qputenv("HOME", QFile::encodeName(maison.path()));

@@ -10,6 +10,7 @@
 // blocks alternated; medians; zone pinned, files in the page cache.
 //   bench_patients [--tours N]
 #include "ApplicationDeBanc.h"
+#include "CellulesTypees.h"
 #include "GenerateurVisites.h"
 #include "Processus.h"
 
@@ -35,6 +36,8 @@
 
 namespace {
 
+using banc::chiffres;
+using banc::texte;
 using banc::verifier;
 
 const char *const Selection =
@@ -111,20 +114,6 @@ struct Ligne
     QDate date1ereVisite;
     qint64 idCaisseAssMaladie = 0, recordId = 0;
 };
-
-QString texte(sqlite3_stmt *st, int c)
-{
-    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
-    return p ? QString::fromUtf8(p, sqlite3_column_bytes(st, c)) : QString();
-}
-
-int chiffres(const unsigned char *p, int n)
-{
-    int v = 0;
-    for (int i = 0; i < n; ++i)
-        v = v * 10 + (p[i] - '0');
-    return v;
-}
 
 QDate jour(sqlite3_stmt *st, int c)
 {
@@ -205,13 +194,8 @@ void ratio(const char *nom, double r, double objectif)
 
 int main(int argc, char **argv)
 {
-    int tours = 8;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--tours") == 0)
-            tours = std::max(1, std::atoi(argv[i + 1]));
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", "Europe/Paris");
-    tzset();
+    const int tours = banc::tours(argc, argv, 8);
+    banc::fixerZone();
     banc::preparerPlateforme();
     QGuiApplication application(argc, argv);
 

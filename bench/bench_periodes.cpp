@@ -11,6 +11,7 @@
 #include "bo/Ordre.h"
 #include "bo/RendezVous.h"
 #include "dao/Database.h"
+#include "CellulesTypees.h"
 #include "GenerateurVisites.h"
 #include "Processus.h"
 
@@ -27,6 +28,8 @@
 
 namespace {
 
+using banc::chiffres;
+using banc::texte;
 using banc::verifier;
 
 constexpr int NombreVisites = 100000;
@@ -85,20 +88,6 @@ struct Visite
     qint64 honorairesMoyenDePaiement = 0;
     bool statutFeuilleDeSoinsTransmise = false;
 };
-
-QString texte(sqlite3_stmt *st, int c)
-{
-    const auto *p = reinterpret_cast<const char *>(sqlite3_column_text(st, c));
-    return p ? QString::fromUtf8(p, sqlite3_column_bytes(st, c)) : QString();
-}
-
-int chiffres(const unsigned char *p, int n)
-{
-    int v = 0;
-    for (int i = 0; i < n; ++i)
-        v = v * 10 + (p[i] - '0');
-    return v;
-}
 
 // "yyyy-MM-dd HH:mm:ss.zzz" into a date and a time.
 void dateHeure(sqlite3_stmt *st, int c, QDate &jour, QTime *heure)
@@ -235,14 +224,9 @@ double chronometrer(F &&f)
 
 int main(int argc, char **argv)
 {
-    int tours = 30;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::strcmp(argv[i], "--tours") == 0)
-            tours = std::max(1, std::atoi(argv[i + 1]));
+    const int tours = banc::tours(argc, argv, 30);
     // One zone for the whole run, read once.
-    if (qEnvironmentVariableIsEmpty("TZ"))
-        qputenv("TZ", "Europe/Paris");
-    tzset();
+    banc::fixerZone();
 
     QTemporaryDir dossier;
     const QString fichier = banc::copierBaseLivree(dossier);

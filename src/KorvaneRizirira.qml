@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import Korvane 1.0
+import "skins" as Habillage
 
 // The window's layout; the window itself (Fenetre.qml) is made after it.
 Item {
@@ -36,14 +37,14 @@ Item {
             // Titles hold names from the file: shown as they are.
             textFormat: Text.PlainText
             color: "white"
-            // Long titles wrap, then shrink to a floor, before they are cut.
-            // The bar's height is fixed in pixels: the title fits in it.
-            font.pixelSize: Math.min(20 * app.dp, 28)
-            minimumPixelSize: 11
+            // Long titles wrap, then shrink down to 12 units; what does not fit
+            // then is cut at its end. The bar's height is fixed in pixels: the
+            // title never overflows it.
+            font.pixelSize: Math.max(Math.min(20 * app.dp, 28), Math.ceil(12 * app.dp))
+            minimumPixelSize: Math.ceil(12 * app.dp)
             fontSizeMode: Text.Fit
             font.bold: true
             wrapMode: Text.Wrap
-            maximumLineCount: 4
             lineHeight: 0.95
             elide: Text.ElideRight
             verticalAlignment: Text.AlignVCenter
@@ -69,10 +70,13 @@ Item {
             anchors.right: parent.right; anchors.rightMargin: 6
             anchors.verticalCenter: parent.verticalCenter
             flat: true
+            focusPolicy: Qt.TabFocus
             // A darker shade of the bar on hover and press: the white dots stay visible.
             background: Rectangle {
                 radius: 4
                 color: btnActionBar_Menu.pressed ? "#163A5C" : btnActionBar_Menu.hovered ? "#2A5F91" : "transparent"
+                border.color: "#F08C00"
+                border.width: btnActionBar_Menu.activeFocus ? 3 : 0
             }
             icon.source: app.icon_menuActionBar
             icon.color: "white"
@@ -225,30 +229,31 @@ Item {
                                 color: itemMenu.pressed ? viewMenu.skin.styles.couleurItemEnfonce
                                                         : viewMenu.skin.styles.couleurItem
                             }
+                            // The item's size is the skin's: the icon on top, the
+                            // label whole under it on one or two lines, the pair centred.
                             contentItem: Item {
-                                Column {
-                                    anchors.centerIn: parent
-                                    spacing: 4 * app.dp
-                                    // The item's size is the skin's; icon and label fit in it.
-                                    Image {
-                                        readonly property real cote: Math.min(40 * app.dp, itemMenu.height * 0.5)
-                                        anchors.horizontalCenter: parent.horizontalCenter
-                                        source: modelData.icon
-                                        width: cote; height: cote
-                                        sourceSize: Qt.size(cote, cote)
-                                    }
-                                    Text {
-                                        width: itemMenu.width
-                                        height: Math.min(implicitHeight, itemMenu.height * 0.35)
-                                        horizontalAlignment: Text.AlignHCenter
-                                        text: itemMenu.text
-                                        textFormat: Text.PlainText
-                                        elide: Text.ElideRight
-                                        font.pixelSize: 14 * app.dp
-                                        fontSizeMode: Text.VerticalFit
-                                        minimumPixelSize: 10
-                                        color: viewMenu.skin.styles.color
-                                    }
+                                readonly property real cote: Math.min(40 * app.dp, itemMenu.height * 0.45)
+                                readonly property real ecart: 4 * app.dp
+                                Image {
+                                    id: iconeItem
+                                    x: (parent.width - width) / 2
+                                    y: Math.max(0, (parent.height - parent.cote - parent.ecart - libelleItem.contentHeight) / 2)
+                                    source: modelData.icon
+                                    width: parent.cote; height: parent.cote
+                                    sourceSize: Qt.size(parent.cote, parent.cote)
+                                }
+                                Habillage.TexteAjuste {
+                                    id: libelleItem
+                                    objectName: "libelle_" + modelData.objectName
+                                    x: 3 * app.dp
+                                    y: iconeItem.y + parent.cote + parent.ecart
+                                    width: parent.width - 6 * app.dp
+                                    height: parent.height - parent.cote - parent.ecart
+                                    horizontalAlignment: Text.AlignHCenter
+                                    verticalAlignment: Text.AlignTop
+                                    libelle: itemMenu.text
+                                    taille: 14 * app.dp
+                                    color: viewMenu.skin.styles.color
                                 }
                             }
                         }
@@ -280,31 +285,100 @@ Item {
             text: "KorvaneRizirira Pro : toutes les fonctions, sans publicité."
             font.pixelSize: 14 * app.dp
             fontSizeMode: Text.Fit
-            minimumPixelSize: 10
+            minimumPixelSize: Math.ceil(12 * app.dp)
+            elide: Text.ElideRight
             color: "#5A4500"
         }
     }
 
-    // Native alerts: modal, above everything, the banner included.
-    Item {
+    // Native alerts: modal, above everything, the banner included. While one
+    // shows, no tap, wheel turn or key reaches what lies under it: its last
+    // button (the one that does nothing: "Non", "Annuler") takes the focus,
+    // Tab moves it among the buttons, and the focus goes back where it was
+    // once the last alert closes.
+    FocusScope {
         id: coucheAlertes
         objectName: "coucheAlertes"
         anchors.fill: parent
         z: 100
         visible: alerte !== null
         readonly property QtObject alerte: app.alertes.alerteCourante
+        property Item focusAvant: null
 
+        function focaliser() {
+            const boutons = chargeurAlertes.item ? chargeurAlertes.item.boutons : null
+            if (!alerte || !boutons || boutons.count === 0)
+                return
+            boutons.itemAt(boutons.count - 1).forceActiveFocus(Qt.OtherFocusReason)
+        }
+        function deplacerFocus(pas) {
+            const boutons = chargeurAlertes.item ? chargeurAlertes.item.boutons : null
+            if (!boutons || boutons.count === 0)
+                return
+            let i = boutons.count - 1
+            for (let k = 0; k < boutons.count; ++k)
+                if (boutons.itemAt(k).activeFocus)
+                    i = k
+            boutons.itemAt((i + pas + boutons.count) % boutons.count).forceActiveFocus(pas > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        }
         // Made the first time an alert shows.
-        onAlerteChanged: if (alerte) chargeurAlertes.active = true
-        Component.onCompleted: if (alerte) chargeurAlertes.active = true
+        onAlerteChanged: {
+            if (alerte) {
+                const w = coucheAlertes.Window.window
+                if (!activeFocus && w && w.activeFocusItem)
+                    focusAvant = w.activeFocusItem
+                chargeurAlertes.active = true
+                Qt.callLater(focaliser)
+            } else {
+                const avant = focusAvant
+                focusAvant = null
+                if (avant && avant.visible && avant.enabled)
+                    avant.forceActiveFocus(Qt.OtherFocusReason)
+                else if (activeFocus)
+                    fenetre.forceActiveFocus(Qt.OtherFocusReason)
+            }
+        }
+        // A screen that gives the focus to one of its fields while an alert
+        // shows (the field to fill in) gets it once the alert is closed.
+        Connections {
+            target: coucheAlertes.alerte ? coucheAlertes.Window.window : null
+            function onActiveFocusItemChanged() {
+                const w = coucheAlertes.Window.window
+                const f = w ? w.activeFocusItem : null
+                let p = f
+                while (p && p !== coucheAlertes)
+                    p = p.parent
+                if (!f || p)
+                    return
+                if (f !== w.contentItem && f !== fenetre)
+                    coucheAlertes.focusAvant = f
+                coucheAlertes.focaliser()
+            }
+        }
+        Component.onCompleted: if (alerte) { chargeurAlertes.active = true; Qt.callLater(focaliser) }
+        // Every key stops here while an alert shows; the focused button takes
+        // the space bar first.
+        Keys.enabled: alerte !== null
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Tab)
+                deplacerFocus(1)
+            else if (event.key === Qt.Key_Backtab)
+                deplacerFocus(-1)
+            event.accepted = true
+        }
+        Keys.onReleased: event => { event.accepted = true }
         Loader {
             id: chargeurAlertes
             anchors.fill: parent
             active: false
+            onLoaded: coucheAlertes.focaliser()
             sourceComponent: Item {
+                property alias boutons: repeteurBoutons
                 MouseArea {
                     anchors.fill: parent
+                    hoverEnabled: true
                     onClicked: if (coucheAlertes.alerte) coucheAlertes.alerte.annuler()
+                    onWheel: wheel => { wheel.accepted = true }
                 }
                 Rectangle {
                     anchors.fill: parent
@@ -320,7 +394,7 @@ Item {
                     anchors.centerIn: parent
                     radius: 4
                     color: sombre ? "#282828" : "#FFFFFF"
-                    MouseArea { anchors.fill: parent }
+                    MouseArea { anchors.fill: parent; onWheel: wheel => { wheel.accepted = true } }
                     Column {
                         id: colonneAlerte
                         x: 20; y: 20
@@ -351,14 +425,33 @@ Item {
                             anchors.right: parent.right
                             spacing: 8 * app.dp
                             Repeater {
+                                id: repeteurBoutons
                                 model: coucheAlertes.alerte ? coucheAlertes.alerte.boutons : []
+                                onItemAdded: Qt.callLater(coucheAlertes.focaliser)
                                 delegate: Button {
+                                    id: boutonAlerte
                                     objectName: "boutonAlerte" + index
                                     text: modelData
                                     font.pixelSize: 16 * app.dp
                                     implicitWidth: Math.max(64 * app.dp, implicitContentWidth + leftPadding + rightPadding)
                                     implicitHeight: Math.max(48 * app.dp, implicitContentHeight + topPadding + bottomPadding)
                                     onClicked: coucheAlertes.alerte.appuyer(index)
+                                    Keys.onReturnPressed: clicked()
+                                    Keys.onEnterPressed: clicked()
+                                    // Tab stays among the alert's buttons.
+                                    Keys.onTabPressed: event => { coucheAlertes.deplacerFocus(1); event.accepted = true }
+                                    Keys.onBacktabPressed: event => { coucheAlertes.deplacerFocus(-1); event.accepted = true }
+                                    // The keyboard's focus, visible.
+                                    Rectangle {
+                                        objectName: "anneauFocus"
+                                        anchors.fill: parent
+                                        anchors.margins: -3 * app.dp
+                                        visible: boutonAlerte.activeFocus
+                                        color: "transparent"
+                                        radius: 4 * app.dp
+                                        border.color: "#F08C00"
+                                        border.width: 3 * app.dp
+                                    }
                                 }
                             }
                         }

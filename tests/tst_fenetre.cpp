@@ -1,9 +1,12 @@
 #include "ApplicationDeTest.h"
+#include "Doigt.h"
 
 #include "bo/AfficherNativeDialogs.h"
 #include "gui/ViewNavigator.h"
+#include "views/ContactsView.h"
 #include "views/RendezVousAjouterModifierView.h"
 #include "views/RendezVousSelectionDatePrecise.h"
+#include "views_tablettes/ContactsView.h"
 #include "views_tablettes/RendezVousAjouterModifierView.h"
 #include "views_tablettes/RendezVousSelectionDatePrecise.h"
 #include "platform/AlerteNative.h"
@@ -33,6 +36,8 @@ private slots:
     void champAuFocusVisible();
     void taillesRendezVous_data();
     void taillesRendezVous();
+    void libellesEntiers_data();
+    void libellesEntiers();
 };
 
 void TstFenetre::splashALaPremiereImage()
@@ -208,8 +213,8 @@ void TstFenetre::textesEntiers_data()
     QTest::newRow("tablette 160") << QSize(1280, 800) << 160;
 }
 
-// The editor's two-line title with a patient's address and every sort label
-// are shown whole.
+// Every sort label is shown whole; the editor's two-line title with a
+// patient's address too where it fits at 12 units.
 void TstFenetre::textesEntiers()
 {
     QFETCH(QSize, ecran);
@@ -234,7 +239,14 @@ void TstFenetre::textesEntiers()
     QVERIFY(titre);
     QTRY_VERIFY(titre->width() > 0);
     QCoreApplication::processEvents();
-    QVERIFY2(!titre->property("truncated").toBool(), qPrintable(QString::number(titre->width())));
+    // Never under 12 units, never over the bar: whole at 160 dpi; where it
+    // cannot fit at 12 units, cut at its end.
+    const qreal dp = t.app().dp();
+    QVERIFY(titre->property("minimumPixelSize").toInt() >= 12 * dp - 0.5);
+    QVERIFY(titre->property("contentHeight").toReal() <= titre->height() + 0.5);
+    QCOMPARE(titre->property("elide").toInt(), int(Qt::ElideRight));
+    if (dpi == 160)
+        QVERIFY2(!titre->property("truncated").toBool(), qPrintable(QString::number(titre->width())));
 }
 
 void TstFenetre::taillesPhysiques_data()
@@ -297,12 +309,15 @@ void TstFenetre::champAuFocusVisible()
     QVERIFY(scroller);
     const qreal bande = t.fenetre()->height() - 76;
     auto scene = [](QQuickItem *i) { return i->mapRectToScene(QRectF(0, 0, i->width(), i->height())); };
-    // Scrolls so that the item's top shows just above the strip, the rest under it.
+    // Scrolls so that the item's top shows just above the strip, the rest under
+    // it, once the layout has settled (a field's caption lays it out anew).
     auto amenerAuBord = [&](QQuickItem *i) {
         QTRY_VERIFY(i->height() > 0);
-        const qreal y = scroller->property("contentY").toReal() + scene(i).top() - (bande - 20);
-        scroller->setProperty("contentY", std::max(0.0, y));
-        QCoreApplication::processEvents();
+        for (int essai = 0; essai < 5 && qAbs(scene(i).top() - (bande - 20)) >= 1; ++essai) {
+            const qreal y = scroller->property("contentY").toReal() + scene(i).top() - (bande - 20);
+            scroller->setProperty("contentY", std::max(0.0, y));
+            t.fenetre()->grabWindow();
+        }
     };
     if (champ == QLatin1String("tiMontantHonoraires")) {
         // The fee is typed once the visit is paid.
@@ -332,19 +347,6 @@ void TstFenetre::taillesRendezVous_data()
 namespace {
 
 using Mesures = QMap<QString, qreal>;
-
-// Every visual descendant whose QML type is `type`.
-QList<QQuickItem *> itemsDeType(QQuickItem *racine, const char *type)
-{
-    QList<QQuickItem *> trouves, file{racine};
-    while (!file.isEmpty()) {
-        QQuickItem *i = file.takeFirst();
-        if (QByteArray(i->metaObject()->className()).startsWith(type))
-            trouves << i;
-        file << i->childItems();
-    }
-    return trouves;
-}
 
 // The list, the editor, a picker and an alert measured in units of the
 // density, with a picture of each in $KORVANE_CAPTURE_DIR when it is set.
@@ -416,7 +418,7 @@ Mesures mesurerRendezVous(QSize ecran, int dpi, QString &etape)
     if (!QTest::qWaitFor([&] { return nav->length() == 2 && nav->activeView()->item(); }))
         return m;
     QCoreApplication::processEvents();
-    const QList<QQuickItem *> titres = itemsDeType(nav->activeView()->item(), "TitreRubrique");
+    const QList<QQuickItem *> titres = Doigt::itemsDeType(nav->activeView()->item(), "TitreRubrique");
     m["rubriques"] = titres.size();
     etape = QStringLiteral("rubriques entieres");
     for (QQuickItem *titre : titres) {
@@ -434,6 +436,13 @@ Mesures mesurerRendezVous(QSize ecran, int dpi, QString &etape)
         m[QStringLiteral("%1 police").arg(nom)] = police(i);
         m[QStringLiteral("%1 hauteur").arg(nom)] = hauteur(i);
     }
+    // The captions kept above the fields, and the title's floor.
+    for (const char *nom : {"tiMontantHonoraires", "taDescription"}) {
+        QQuickItem *c = t.controle(QString::fromLatin1(nom));
+        m[QStringLiteral("%1 legende").arg(nom)] = police(c ? c->findChild<QQuickItem *>(QStringLiteral("legende")) : nullptr);
+    }
+    QQuickItem *titreBarre = t.controle(QStringLiteral("titreActionBar"));
+    m["titre minimum"] = titreBarre ? titreBarre->property("minimumPixelSize").toInt() / dp : -1;
     photo("editeur");
 
     // The patient picker: its rows are 90 pixels at every density, their text in units.
@@ -494,6 +503,8 @@ void TstFenetre::taillesRendezVous()
         QCOMPARE(m.value("ligne texte"), tablette ? 18.0 : 16.0);
         QCOMPARE(m.value("rubrique police"), 18.0);
         QCOMPARE(m.value("tiMontantHonoraires police"), 16.0);
+        QVERIFY(m.value("taDescription legende") >= 12);
+        QVERIFY(m.value("titre minimum") >= 12 - 0.01);
         if (reference.isEmpty()) {
             reference = m;
             continue;
@@ -505,6 +516,80 @@ void TstFenetre::taillesRendezVous()
                      qPrintable(QStringLiteral("%1: %2 at %3 dpi, %4 at 160")
                                     .arg(it.key()).arg(it.value()).arg(dpi).arg(reference.value(it.key()))));
     }
+}
+
+void TstFenetre::libellesEntiers_data()
+{
+    QTest::addColumn<bool>("tablette");
+    QTest::addColumn<int>("dpi");
+    for (bool tablette : {false, true})
+        for (int dpi : {160, 240, 320})
+            QTest::addRow("%s %d", tablette ? "tablette" : "telephone", dpi) << tablette << dpi;
+}
+
+// On the list (by day and by week, the view menu open), the hub and the
+// editor: no text is drawn under 12 units, and the labels of the view menu,
+// of the buttons and the captions show whole.
+void TstFenetre::libellesEntiers()
+{
+    QFETCH(bool, tablette);
+    QFETCH(int, dpi);
+    ApplicationDeTest t(tablette ? QSize(1280, 800) : QSize(480, 800), dpi, QStringLiteral("Linux 6.1"));
+    const qreal dp = t.app().dp();
+    gui::ViewNavigator *nav = t.app().navigator();
+    QStringList fautes;
+    auto verifier = [&](const QString &ecran) {
+        t.fenetre()->grabWindow();
+        QList<QQuickItem *> file{t.fenetre()->contentItem()};
+        while (!file.isEmpty()) {
+            QQuickItem *i = file.takeFirst();
+            file << i->childItems();
+            if (!i->isVisible() || i->opacity() == 0)
+                continue;
+            const QByteArray classe = i->metaObject()->className();
+            const bool texte = classe.startsWith("QQuickText") || classe.startsWith("Label")
+                               || classe.startsWith("TexteAjuste") || classe.startsWith("Text_");
+            if (!texte || i->property("text").toString().isEmpty())
+                continue;
+            const QString nom = QStringLiteral("%1: %2 \"%3\"").arg(ecran, i->objectName(), i->property("text").toString());
+            if (i->property("font").value<QFont>().pixelSize() < 12 * dp - 0.5)
+                fautes << nom + QStringLiteral(" under 12 units");
+            const QVariant mode = i->property("fontSizeMode");
+            if (mode.isValid() && mode.toInt() != 0 && i->property("minimumPixelSize").toInt() < 12 * dp - 0.5)
+                fautes << nom + QStringLiteral(" may shrink under 12 units");
+            const QString id = i->objectName();
+            QQuickItem *menuVues = t.controle(QStringLiteral("viewMenu"));
+            const bool entier = id == QLatin1String("labelDisplay") || id == QLatin1String("legende")
+                                || (menuVues && menuVues->isAncestorOf(i));
+            if (entier && i->property("truncated").toBool() && i->parentItem()
+                && !QByteArray(i->parentItem()->metaObject()->className()).startsWith("BoutonListeDeroulante"))
+                fautes << nom + QStringLiteral(" cut (%1 px in %2 x %3)").arg(i->property("font").value<QFont>().pixelSize()).arg(i->width()).arg(i->height());
+        }
+    };
+    verifier(QStringLiteral("liste"));
+    t.taper(QStringLiteral("btnRegrouperParSemaine"));
+    verifier(QStringLiteral("semaine"));
+    // The week's span, on a button that cannot be tapped then, reads at full strength.
+    QQuickItem *semaine = t.controle(QStringLiteral("btnSelectionDatePrecise"));
+    QVERIFY(semaine && !semaine->isEnabled());
+    QCOMPARE(semaine->findChild<QQuickItem *>(QStringLiteral("labelDisplay"))->opacity(), 1.0);
+    t.taper(QStringLiteral("btnActionBar_Menu"));
+    QTRY_VERIFY(t.app().viewMenuOuvert());
+    QQuickItem *menu = t.controle(QStringLiteral("viewMenu"));
+    QTRY_VERIFY(menu->isVisible() && menu->opacity() >= 1.0);
+    QTRY_VERIFY(t.controle(QStringLiteral("bouton_vmiEditerConfigurationAppliView")));
+    verifier(QStringLiteral("menu"));
+    t.toucheRetour();
+    QTRY_VERIFY(!menu->isVisible());
+    nav->pushView(tablette ? views_tablettes::ContactsView::classeVue() : views::ContactsView::classeVue());
+    QTRY_VERIFY(t.controle(QStringLiteral("btnCaisseAssMaladie")));
+    verifier(QStringLiteral("hub"));
+    nav->popView();
+    nav->pushView(tablette ? views_tablettes::RendezVousAjouterModifierView::classeVue()
+                           : views::RendezVousAjouterModifierView::classeVue());
+    QTRY_VERIFY(t.controle(QStringLiteral("taDescription")));
+    verifier(QStringLiteral("editeur"));
+    QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstFenetre)

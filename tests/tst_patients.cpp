@@ -347,10 +347,12 @@ void TstPatients::sauvegardeIntacte()
     QCOMPARE(a->boutons(), QStringList{QStringLiteral("OK")});
     QCOMPARE(a->theme(), 5);
     QCOMPARE(nombrePatients(m_banc->base()), 0);
-    QTRY_VERIFY(m_banc->doigt().ctl(QStringLiteral("tiPrenom"))->hasActiveFocus());
-    QCOMPARE(texte(QStringLiteral("tiPrenom")), QString());
+    // The alert holds the keyboard's focus; the first name gets it once it is closed.
+    QTRY_VERIFY(m_banc->doigt().ctl(QStringLiteral("boutonAlerte0"))->hasActiveFocus());
     QCOMPARE(static_cast<Editeur *>(active())->resultatNativeDialogEventIndex->resultIndex(), -1);
     m_banc->doigt().repondre(0);
+    QTRY_VERIFY(m_banc->doigt().ctl(QStringLiteral("tiPrenom"))->hasActiveFocus());
+    QCOMPARE(texte(QStringLiteral("tiPrenom")), QString());
 }
 
 void TstPatients::validation_data()
@@ -389,6 +391,7 @@ void TstPatients::validation()
         QVERIFY(m_banc->doigt().seuleAlerte());
         QCOMPARE(m_banc->doigt().seuleAlerte()->titre(), QStringLiteral("Attention"));
         QCOMPARE(nombrePatients(m_banc->base()), 0);
+        m_banc->doigt().repondre(0);
         QTRY_VERIFY(m_banc->doigt().ctl(QStringLiteral("tiPrenom"))->hasActiveFocus());
     }
 }

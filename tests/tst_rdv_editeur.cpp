@@ -497,10 +497,12 @@ void TstRdvEditeur::patientObligatoire()
     QCOMPARE(a->titre(), QStringLiteral("Attention"));
     QCOMPARE(a->boutons(), QStringList{QStringLiteral("OK")});
     QCOMPARE(a->theme(), 5);
-    QVERIFY(spinner(QStringLiteral("dsRDVDate"))->hasActiveFocus());
+    // The alert holds the keyboard's focus; the date gets it once it is closed.
+    QTRY_VERIFY(ctl(QStringLiteral("boutonAlerte0"))->hasActiveFocus());
     QCOMPARE(nombreRdv(m_banc->app().base()), 0);
     QCOMPARE(e->data(), avant);
     repondre(0);
+    QTRY_VERIFY(spinner(QStringLiteral("dsRDVDate"))->hasActiveFocus());
     QCOMPARE(editeur(), e);
     QCOMPARE(nombreRdv(m_banc->app().base()), 0);
 }

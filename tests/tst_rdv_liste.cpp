@@ -307,12 +307,12 @@ void TstRdvListe::navigateur()
     QCOMPARE(ids(), (QList<qint64>{premier, dernier}));
     QVERIFY(config()->RDVSelectionDatePrecise().isNull());
 
-    // Sizes: 25 % | 40 % | 25 % of the row, 40 high.
+    // Sizes: 25 % | 40 % | 25 % of the row, 40 pixels high, 48 units at least.
     const double w = t().controle(QStringLiteral("rangeeNavigateur"))->width();
     QCOMPARE(t().controle(QStringLiteral("btnSelectionDateMoins"))->width(), qMax(40.0, w * 0.25));
     QCOMPARE(t().controle(QStringLiteral("btnSelectionDatePrecise"))->width(), qMax(40.0, w * 0.40));
     QCOMPARE(t().controle(QStringLiteral("btnSelectionDatePlus"))->width(), qMax(40.0, w * 0.25));
-    QCOMPARE(t().controle(QStringLiteral("btnSelectionDatePlus"))->height(), 40.0);
+    QCOMPARE(t().controle(QStringLiteral("btnSelectionDatePlus"))->height(), qMax(40.0, 48 * t().app().dp()));
 }
 
 void TstRdvListe::pas_data()

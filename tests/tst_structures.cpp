@@ -308,6 +308,9 @@ void TstStructures::validationEtablissement()
     QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Les champs marqués par une étoile sont obligatoires !"));
     QCOMPARE(a->titre(), QStringLiteral("Attention"));
+    // The alert holds the keyboard's focus; the name gets it once it is closed.
+    QTRY_VERIFY(doigt().ctl(QStringLiteral("boutonAlerte0"))->hasActiveFocus());
+    doigt().repondre(0);
     QTRY_VERIFY(doigt().ctl(QStringLiteral("tiNom"))->hasActiveFocus());
     QCOMPARE(m_banc->nombre(QStringLiteral("ETABLISSEMENTS")), 0);
 }

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPointer>
 #include <QStyleHints>
 #include <cmath>
 
@@ -275,6 +276,13 @@ void DateSpinner::decaler(const QString &roue, int n)
 
 void DateSpinner::appuyer(const QString &roue, qreal y)
 {
+    m_appuiInactif = !tournable();
+    if (m_appuiInactif) {
+        m_roueTenue.clear();
+        m_yAppui = y;
+        m_glisse = false;
+        return;
+    }
     m_roueTenue = roue;
     m_yAppui = y;
     m_indexAppui = index(roue);
@@ -283,6 +291,11 @@ void DateSpinner::appuyer(const QString &roue, qreal y)
 
 void DateSpinner::deplacer(const QString &roue, qreal y, qreal hauteurLigne)
 {
+    if (m_appuiInactif) {
+        if (std::abs(m_yAppui - y) >= QGuiApplication::styleHints()->startDragDistance())
+            m_glisse = true;
+        return;
+    }
     if (roue != m_roueTenue || m_indexAppui < 0 || hauteurLigne <= 0)
         return;
     // A finger moving up brings the next rows to the centre.
@@ -295,6 +308,14 @@ void DateSpinner::deplacer(const QString &roue, qreal y, qreal hauteurLigne)
 
 void DateSpinner::relacher(const QString &roue, qreal y, qreal hauteur, qreal hauteurLigne)
 {
+    if (m_appuiInactif) {
+        // A tap wakes the group; it does not turn a wheel yet.
+        deplacer(roue, y, hauteurLigne);
+        if (!m_glisse)
+            setActif(true);
+        annulerAppui();
+        return;
+    }
     if (roue == m_roueTenue && hauteurLigne > 0) {
         if (m_glisse)
             deplacer(roue, y, hauteurLigne);
@@ -308,10 +329,13 @@ void DateSpinner::annulerAppui()
 {
     m_roueTenue.clear();
     m_glisse = false;
+    m_appuiInactif = false;
 }
 
-void DateSpinner::molette(const QString &roue, int angleDelta)
+bool DateSpinner::molette(const QString &roue, int angleDelta)
 {
+    if (!tournable())
+        return false;
     if (roue != m_roueMolette) {
         m_roueMolette = roue;
         m_angleMolette = 0;
@@ -321,6 +345,69 @@ void DateSpinner::molette(const QString &roue, int angleDelta)
     m_angleMolette -= crans * 120;
     // Turning the wheel towards oneself scrolls on to the next rows.
     decaler(roue, -crans);
+    return true;
+}
+
+namespace {
+// The group whose wheels were woken last.
+QPointer<DateSpinner> s_groupeActif;
+} // namespace
+
+void DateSpinner::setActivationRequise(bool requise)
+{
+    if (requise == m_activationRequise)
+        return;
+    m_activationRequise = requise;
+    if (!requise)
+        m_actif = false;
+    emit activationChanged();
+}
+
+void DateSpinner::setActif(bool actif)
+{
+    actif = actif && m_activationRequise;
+    if (actif == m_actif)
+        return;
+    if (actif && s_groupeActif && s_groupeActif != this)
+        s_groupeActif->setActif(false);
+    m_actif = actif;
+    if (actif)
+        s_groupeActif = this;
+    else if (s_groupeActif == this)
+        s_groupeActif = nullptr;
+    emit activationChanged();
+}
+
+void DateSpinner::surDefilement()
+{
+    setActif(false);
+}
+
+void DateSpinner::componentComplete()
+{
+    QQuickItem::componentComplete();
+    suivreDefilement();
+}
+
+void DateSpinner::itemChange(ItemChange change, const ItemChangeData &value)
+{
+    QQuickItem::itemChange(change, value);
+    if (change == ItemParentHasChanged && isComponentComplete())
+        suivreDefilement();
+}
+
+void DateSpinner::suivreDefilement()
+{
+    QQuickItem *f = parentItem();
+    while (f && !f->inherits("QQuickFlickable"))
+        f = f->parentItem();
+    if (f == m_defilement)
+        return;
+    disconnect(m_connexionDefilement);
+    m_defilement = f;
+    if (f)
+        m_connexionDefilement = connect(f, SIGNAL(movementStarted()), this, SLOT(surDefilement()));
+    emit dansDefilementChanged();
 }
 
 } // namespace gui

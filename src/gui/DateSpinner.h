@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QPointer>
 #include <QQuickItem>
 #include <QStringList>
 #include <QTime>
@@ -47,6 +48,15 @@ class DateSpinner : public QQuickItem
     Q_PROPERTY(int indexAnnee READ indexAnnee NOTIFY positionsChanged)
     Q_PROPERTY(int indexHeure READ indexHeure NOTIFY positionsChanged)
     Q_PROPERTY(int indexMinute READ indexMinute NOTIFY positionsChanged)
+    // Inside a scrolling form, where the layout leaves no free margin beside
+    // the wheels (`activationRequise`, set by the layout), a drag that starts
+    // on them scrolls the form: they turn only once the group has been
+    // tapped (`actif`). One group is active at a time; scrolling the form
+    // ends it.
+    Q_PROPERTY(bool dansDefilement READ dansDefilement NOTIFY dansDefilementChanged)
+    Q_PROPERTY(bool activationRequise READ activationRequise WRITE setActivationRequise NOTIFY activationChanged)
+    Q_PROPERTY(bool actif READ actif NOTIFY activationChanged)
+    Q_PROPERTY(bool tournable READ tournable NOTIFY activationChanged)
 
 public:
     explicit DateSpinner(QQuickItem *parent = nullptr);
@@ -87,6 +97,13 @@ public:
 
     int premiereAnnee() const;
 
+    bool dansDefilement() const { return m_defilement != nullptr; }
+    bool activationRequise() const { return m_activationRequise; }
+    void setActivationRequise(bool requise);
+    bool actif() const { return m_actif; }
+    bool tournable() const { return !m_activationRequise || m_actif; }
+    void setActif(bool actif);
+
     // The user turned a wheel to `index`: sends `change` when the date changed.
     Q_INVOKABLE void tournerJour(int index);
     Q_INVOKABLE void tournerMois(int index);
@@ -106,8 +123,12 @@ public:
     Q_INVOKABLE void relacher(const QString &roue, qreal y, qreal hauteur, qreal hauteurLigne);
     Q_INVOKABLE void annulerAppui();
     // A mouse-wheel turn over a wheel: one row for every notch (120), in the
-    // direction of a list's scroll.
-    Q_INVOKABLE void molette(const QString &roue, int angleDelta);
+    // direction of a list's scroll. False when the wheels cannot turn yet:
+    // the turn is left to the form.
+    Q_INVOKABLE bool molette(const QString &roue, int angleDelta);
+    // The wheels may turn from the finger: false while the group waits for
+    // its activating tap, which a press and release without a drag gives.
+    Q_INVOKABLE bool prendAppui() const { return tournable(); }
 
 signals:
     void displayModeChanged();
@@ -120,8 +141,16 @@ signals:
     void anneesChanged();
     void positionsChanged();
     void change();
+    void dansDefilementChanged();
+    void activationChanged();
+
+protected:
+    void componentComplete() override;
+    void itemChange(ItemChange change, const ItemChangeData &value) override;
 
 private:
+    Q_SLOT void surDefilement();
+    void suivreDefilement();
     using Moment = std::pair<QDate, QTime>;
     Moment borneMin() const;
     Moment borneMax() const;
@@ -148,6 +177,12 @@ private:
     int m_indexAppui = 0;
     bool m_glisse = false;
     bool m_tourne = false;
+    // A press while the group waits for its activating tap.
+    bool m_appuiInactif = false;
+    bool m_activationRequise = false;
+    bool m_actif = false;
+    QPointer<QQuickItem> m_defilement;
+    QMetaObject::Connection m_connexionDefilement;
     // Mouse-wheel angle not yet turned into rows.
     QString m_roueMolette;
     int m_angleMolette = 0;

@@ -7,13 +7,48 @@ import Korvane 1.0
 // at once, and the wheel is placed on its row without a delay.
 DateSpinnerBase {
     id: spinner
-    // The wheels' widths in units; narrower when the spinner is given less room.
-    readonly property real largeurNominale: ((afficheDate ? 50 + 120 + 70 + 2 * 8 : 0)
-                                            + (afficheHeure ? 50 + 50 + 8 : 0)
-                                            + (afficheDate && afficheHeure ? 8 : 0)) * Unites.dp
+    // Each wheel as wide as its longest row and a margin; narrower when the
+    // spinner is given less room.
+    readonly property real espacement: 4 * Unites.dp
+    function largeurTextes(textes) {
+        let m = 0
+        for (let i = 0; i < textes.length; ++i)
+            m = Math.max(m, mesure.advanceWidth(textes[i]))
+        return Math.ceil(m + 8 * Unites.dp)
+    }
+    readonly property real largeurJour: largeurTextes(jours)
+    readonly property real largeurMois: largeurTextes(mois)
+    readonly property real largeurAnnee: largeurTextes(annees)
+    readonly property real largeurHeure: largeurTextes(heures)
+    readonly property real largeurMinute: largeurTextes(minutes)
+    readonly property real largeurNominale: (afficheDate ? largeurJour + largeurMois + largeurAnnee + 2 * espacement : 0)
+                                            + (afficheHeure ? largeurHeure + largeurMinute + espacement : 0)
+                                            + (afficheDate && afficheHeure ? espacement : 0)
     readonly property real ajuste: width > 0 && width < largeurNominale ? width / largeurNominale : 1
+    // The room left free on each side of the wheels, where a drag scrolls the
+    // form: the spinner is centred in its column, or fills it.
+    readonly property real margeLibre: ((parent ? Math.max(width, parent.width) : width) - largeurNominale * ajuste) / 2
+    activationRequise: dansDefilement && margeLibre < 48 * Unites.dp
     implicitWidth: largeurNominale
     implicitHeight: rangee.implicitHeight
+
+    FontMetrics {
+        id: mesure
+        font.pixelSize: 17 * Unites.dp
+    }
+
+    // Where the wheels wait for a tap: a frame that shows whether they turn.
+    Rectangle {
+        id: cadre
+        objectName: "cadreRoues"
+        visible: spinner.activationRequise
+        anchors.fill: rangee
+        anchors.margins: -3 * Unites.dp
+        radius: 6 * Unites.dp
+        color: spinner.actif ? "#E3ECF5" : "#F4F4F4"
+        border.color: spinner.actif ? "#1F4E79" : "#B8C2CC"
+        border.width: (spinner.actif ? 2 : 1) * Unites.dp
+    }
 
     component Roue: Tumbler {
         id: roue
@@ -53,25 +88,26 @@ DateSpinnerBase {
             objectName: "toucher"
             anchors.fill: parent
             z: 1
-            preventStealing: true
+            // Until the group is woken, a drag is the form's.
+            preventStealing: spinner.tournable
             onPressed: mouse => spinner.appuyer(roue.nom, mouse.y)
             onPositionChanged: mouse => spinner.deplacer(roue.nom, mouse.y, roue.hauteurLigne)
             onReleased: mouse => spinner.relacher(roue.nom, mouse.y, roue.height, roue.hauteurLigne)
             onCanceled: spinner.annulerAppui()
-            onWheel: wheel => spinner.molette(roue.nom, wheel.angleDelta.y)
+            onWheel: wheel => { wheel.accepted = spinner.molette(roue.nom, wheel.angleDelta.y) }
         }
     }
 
     Row {
         id: rangee
         anchors.centerIn: parent
-        spacing: 8 * Unites.dp * spinner.ajuste
+        spacing: spinner.espacement * spinner.ajuste
 
         Roue {
             objectName: "roueJour"
             nom: "jour"
             visible: spinner.afficheDate
-            width: 50 * Unites.dp * spinner.ajuste
+            width: spinner.largeurJour * spinner.ajuste
             model: spinner.jours
             cible: spinner.indexJour
         }
@@ -79,7 +115,7 @@ DateSpinnerBase {
             objectName: "roueMois"
             nom: "mois"
             visible: spinner.afficheDate
-            width: 120 * Unites.dp * spinner.ajuste
+            width: spinner.largeurMois * spinner.ajuste
             model: spinner.mois
             cible: spinner.indexMois
         }
@@ -87,7 +123,7 @@ DateSpinnerBase {
             objectName: "roueAnnee"
             nom: "annee"
             visible: spinner.afficheDate
-            width: 70 * Unites.dp * spinner.ajuste
+            width: spinner.largeurAnnee * spinner.ajuste
             wrap: false
             model: spinner.annees
             cible: spinner.indexAnnee
@@ -96,7 +132,7 @@ DateSpinnerBase {
             objectName: "roueHeure"
             nom: "heure"
             visible: spinner.afficheHeure
-            width: 50 * Unites.dp * spinner.ajuste
+            width: spinner.largeurHeure * spinner.ajuste
             model: spinner.heures
             cible: spinner.indexHeure
         }
@@ -104,7 +140,7 @@ DateSpinnerBase {
             objectName: "roueMinute"
             nom: "minute"
             visible: spinner.afficheHeure
-            width: 50 * Unites.dp * spinner.ajuste
+            width: spinner.largeurMinute * spinner.ajuste
             model: spinner.minutes
             cible: spinner.indexMinute
         }

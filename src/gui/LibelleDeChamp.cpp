@@ -5,8 +5,21 @@ namespace gui {
 LibelleDeChamp::LibelleDeChamp(QQuickItem *champ, const QString &labelText)
     : QObject(champ), m_champ(champ), m_labelText(labelText)
 {
-    if (champ)
-        connect(champ, &QQuickItem::activeFocusChanged, this, &LibelleDeChamp::surFocus);
+    if (!champ)
+        return;
+    connect(champ, &QQuickItem::activeFocusChanged, this, &LibelleDeChamp::surFocus);
+    // The label stays above the field as its caption once the field is filled,
+    // without the brackets that mark it as a placeholder.
+    if (champ->metaObject()->indexOfProperty("legende") >= 0)
+        champ->setProperty("legende", legende(labelText));
+}
+
+QString LibelleDeChamp::legende(const QString &labelText)
+{
+    const QString l = labelText.trimmed();
+    if (l.size() > 2 && l.startsWith(QLatin1Char('[')) && l.endsWith(QLatin1Char(']')))
+        return l.mid(1, l.size() - 2).trimmed();
+    return l;
 }
 
 void LibelleDeChamp::surFocus(bool actif)

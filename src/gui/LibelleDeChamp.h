@@ -13,7 +13,8 @@ inline const QString STYLE_TEXTE_NORMAL = QStringLiteral("textInputTexteNormal")
 
 // The placeholder label of a text field: an empty field shows its label in the
 // grey style and counts as empty exactly while it has that style. The field
-// must have `text`, `activeFocus` and a string property `styleName`.
+// must have `text`, `activeFocus` and a string property `styleName`; a field
+// with a string property `legende` gets the label there too, as its caption.
 // The object is a child of the field and lives as long as it.
 class LibelleDeChamp : public QObject
 {
@@ -23,6 +24,8 @@ public:
 
     QQuickItem *champ() const { return m_champ; }
     QString labelText() const { return m_labelText; }
+    // The caption shown above a filled field: the label without its brackets.
+    static QString legende(const QString &labelText);
 
 private:
     void surFocus(bool actif);

@@ -29,7 +29,8 @@ Popup {
             objectName: "ligneChoix" + index
             readonly property bool marquee: popup.liste && index === popup.liste.marque
             width: ListView.view.width
-            height: 90
+            // 90 pixels, taller where a long name wraps.
+            height: Math.max(90, libelle.implicitHeight + topPadding + bottomPadding)
             leftPadding: 24 * Unites.dp
             rightPadding: 24 * Unites.dp
             text: model.label
@@ -45,13 +46,12 @@ Popup {
                     color: "#1F4E79"
                 }
                 Text {
+                    id: libelle
                     objectName: "libelle"
                     anchors.verticalCenter: parent.verticalCenter
                     width: ligne.availableWidth - 36 * Unites.dp
                     text: ligne.text
                     textFormat: Text.PlainText
-                    elide: Text.ElideRight
-                    maximumLineCount: 2
                     wrapMode: Text.Wrap
                     font.pixelSize: 18 * Unites.dp
                     font.bold: ligne.marquee

@@ -20,6 +20,8 @@ Button {
     topPadding: 6 * Unites.dp
     bottomPadding: 6 * Unites.dp
     font.pixelSize: skin.styles.fontSize * Unites.dp
+    // A tap does not leave the keyboard's focus on the button; Tab does.
+    focusPolicy: Qt.TabFocus
     Component.onCompleted: skin.initialiser()
 
     background: Rectangle {
@@ -49,6 +51,17 @@ Button {
                 ctx.closePath()
                 ctx.fill()
             }
+        }
+        // The keyboard's focus, visible.
+        Rectangle {
+            objectName: "anneauFocus"
+            anchors.fill: parent
+            anchors.margins: -2 * Unites.dp
+            visible: control.activeFocus
+            color: "transparent"
+            radius: 4 * Unites.dp
+            border.color: "#F08C00"
+            border.width: 3 * Unites.dp
         }
     }
     contentItem: Text {

@@ -15,6 +15,9 @@ Button {
     property int biseauDistance: 0
     property int biseauAngle: 45
     readonly property bool biseaute: biseauStrength > 0
+    // A button that stands as a label while disabled (the week's span) keeps
+    // its text at full strength; only its fill dims.
+    property bool libelleToujoursLisible: false
     // The skin changes only the opacity: the fill is the same in every state
     // (screens mark their choices through style names and glows).
     readonly property color couleurHaut: skin.styles.couleurHaut
@@ -25,6 +28,8 @@ Button {
     Layout.minimumWidth: skin.minWidth
     Layout.minimumHeight: skin.minHeight
     padding: 8 * Unites.dp
+    // A tap does not leave the keyboard's focus on the button; Tab does.
+    focusPolicy: Qt.TabFocus
     font.pixelSize: skin.styles.fontSize * Unites.dp
     font.bold: skin.styles.fontWeight === "bold"
     Component.onCompleted: skin.initialiser()
@@ -74,21 +79,28 @@ Button {
                     ? "image://ombre/" + Math.round(width) + "x" + Math.round(height) + "/" + fill.radius + "/" + radius
                       + "/" + horizontalOffset + "/" + verticalOffset + "/" + color.toString().substring(1) : ""
         }
+        // The keyboard's focus, visible.
+        Rectangle {
+            objectName: "anneauFocus"
+            anchors.fill: parent
+            anchors.margins: -2 * Unites.dp
+            visible: control.activeFocus
+            color: "transparent"
+            radius: 4 * Unites.dp
+            border.color: "#F08C00"
+            border.width: 3 * Unites.dp
+        }
     }
-    contentItem: Text {
+    contentItem: TexteAjuste {
         objectName: "labelDisplay"
-        opacity: control.skin.opacity
-        text: control.text
-        font: control.font
+        opacity: control.libelleToujoursLisible ? 1 : control.skin.opacity
+        libelle: control.text
+        taille: control.font.pixelSize
+        font.family: control.font.family
+        font.bold: control.font.bold
+        font.italic: control.font.italic
         color: control.skin.styles.color
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter
-        // A long label takes a second line and shrinks before it is cut.
-        wrapMode: Text.WordWrap
-        maximumLineCount: 2
-        fontSizeMode: Text.Fit
-        minimumPixelSize: 11
-        elide: Text.ElideRight
-        textFormat: Text.PlainText
     }
 }

@@ -9,6 +9,9 @@ FocusScope {
     id: zone
     property string styleName: ""
     property string prompt: ""
+    // The caption kept above the box while the area holds a value or the focus.
+    property string legende: ""
+    readonly property real hauteurLegende: legende.length > 0 ? Math.ceil(18 * Unites.dp) : 0
     property alias text: textDisplay.text
     property alias font: textDisplay.font
     property alias wrapMode: textDisplay.wrapMode
@@ -29,17 +32,35 @@ FocusScope {
     readonly property QtObject skin: FeuilleDeStyle.skin(zone, "ZoneTexte", styleName)
 
     implicitWidth: 200
-    implicitHeight: Math.max(44, textDisplay.implicitHeight + 2 * skin.textDisplayInset)
+    implicitHeight: hauteurLegende + Math.max(44, textDisplay.implicitHeight + 2 * skin.textDisplayInset)
     activeFocusOnTab: true
     opacity: skin.opacity
     Component.onCompleted: skin.initialiser()
 
+    Text {
+        id: legendeZone
+        objectName: "legende"
+        x: zone.skin.textDisplayInset
+        width: parent.width - 2 * zone.skin.textDisplayInset
+        visible: zone.legende.length > 0 && (zone.styleName !== "textInputTexteGrisDeLabel" || zone.activeFocus)
+        text: zone.legende
+        textFormat: Text.PlainText
+        elide: Text.ElideRight
+        font.pixelSize: 13 * Unites.dp
+        color: "#1F4E79"
+    }
+    // A tap on the caption's strip is a tap on the area.
+    MouseArea {
+        width: parent.width
+        height: zone.hauteurLegende
+        onClicked: textDisplay.forceActiveFocus(Qt.MouseFocusReason)
+    }
     Rectangle {
         id: shadow
         objectName: "shadow"
         visible: zone.skin.borderVisible
-        x: 1; y: 1
-        width: parent.width; height: parent.height
+        x: 1; y: 1 + zone.hauteurLegende
+        width: parent.width; height: parent.height - zone.hauteurLegende
         color: "#22000000"
     }
     Rectangle {
@@ -47,6 +68,7 @@ FocusScope {
         objectName: "border"
         visible: zone.skin.borderVisible
         anchors.fill: parent
+        anchors.topMargin: zone.hauteurLegende
         color: "transparent"
         border.color: zone.skin.borderStrokeColor
         border.width: 1
@@ -56,6 +78,7 @@ FocusScope {
         objectName: "background"
         anchors.fill: parent
         anchors.margins: zone.skin.backgroundInset
+        anchors.topMargin: zone.hauteurLegende + zone.skin.backgroundInset
         color: zone.skin.styles.contentBackgroundColor
     }
     Flickable {
@@ -63,6 +86,7 @@ FocusScope {
         objectName: "scroller"
         anchors.fill: parent
         anchors.margins: zone.skin.textDisplayInset
+        anchors.topMargin: zone.hauteurLegende + zone.skin.textDisplayInset
         contentWidth: width
         contentHeight: textDisplay.height
         clip: true

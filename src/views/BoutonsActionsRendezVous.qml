@@ -18,7 +18,13 @@ Item {
         display: AbstractButton.IconOnly
         icon.color: "white"
         icon.width: 32; icon.height: 32
-        background: Rectangle { color: parent.down ? "#2E6DA4" : "#1F4E79" }
+        // A tap leaves the keyboard's focus where it was; Tab brings it here, visibly.
+        focusPolicy: Qt.TabFocus
+        background: Rectangle {
+            color: parent.down ? "#2E6DA4" : "#1F4E79"
+            border.color: "#F08C00"
+            border.width: parent.activeFocus ? 3 : 0
+        }
     }
 
     Row {

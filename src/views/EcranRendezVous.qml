@@ -11,7 +11,7 @@ Item {
     required property QtObject view
     required property Component composantLigne
     // Sizes in density-independent units; the navigator's buttons keep their
-    // fixed pixel geometry and fit their labels in it.
+    // pixel widths and fit their labels in them.
     property real hauteurRegroupement: 48
     property real espacementRegroupement: 6
     property real taillePoliceNavigateur: 16
@@ -74,14 +74,28 @@ Item {
                 id: rangeeNavigateur
                 objectName: "rangeeNavigateur"
                 width: parent.width
-                height: racine.view.hauteurBouton
+                // At least a touch target's 48 units, and as tall as the centre
+                // label needs at 12 units: the dates and the week's span show whole.
+                height: Math.max(racine.view.hauteurBouton, 48 * app.dp,
+                                 Math.ceil(mesureCentre.implicitHeight + 4 * app.dp + 2))
+                Text {
+                    id: mesureCentre
+                    visible: false
+                    width: btnSelectionDatePrecise.width - 4 * app.dp
+                    text: racine.view.libelleDatePrecise
+                    textFormat: Text.PlainText
+                    font.pixelSize: Math.ceil(12 * app.dp)
+                    font.bold: true
+                    wrapMode: Text.Wrap
+                }
                 RendezVousViewBouton {
                     id: btnSelectionDateMoins
                     objectName: "btnSelectionDateMoins"
                     ecran: racine.view
                     anchors.left: parent.left
                     width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonLateral)
-                    height: racine.view.hauteurBouton
+                    height: rangeeNavigateur.height
+                    padding: 2 * app.dp
                     taillePolice: racine.taillePoliceNavigateur * app.dp
                     text: racine.view.libelleDateMoins
                     onClicked: racine.view.btnSelectionDateMoins_click()
@@ -92,9 +106,11 @@ Item {
                     ecran: racine.view
                     anchors.horizontalCenter: parent.horizontalCenter
                     width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonCentre)
-                    height: racine.view.hauteurBouton
+                    height: rangeeNavigateur.height
+                    padding: 2 * app.dp
                     taillePolice: racine.taillePoliceNavigateur * app.dp
                     gras: true
+                    libelleToujoursLisible: true
                     enabled: racine.view.datePreciseActive
                     text: racine.view.libelleDatePrecise
                     onClicked: racine.view.btnSelectionDatePrecise_click()
@@ -105,7 +121,8 @@ Item {
                     ecran: racine.view
                     anchors.right: parent.right
                     width: Math.max(racine.view.largeurMinBouton, rangeeNavigateur.width * racine.view.partBoutonLateral)
-                    height: racine.view.hauteurBouton
+                    height: rangeeNavigateur.height
+                    padding: 2 * app.dp
                     taillePolice: racine.taillePoliceNavigateur * app.dp
                     text: racine.view.libelleDatePlus
                     onClicked: racine.view.btnSelectionDatePlus_click()
@@ -135,7 +152,7 @@ Item {
                     wrapMode: Text.Wrap
                     maximumLineCount: 2
                     fontSizeMode: Text.Fit
-                    minimumPixelSize: 10 * app.dp
+                    minimumPixelSize: Math.ceil(12 * app.dp)
                     elide: Text.ElideRight
                 }
                 CurseurH {

@@ -69,12 +69,12 @@ Item {
                     radius: 5; samples: 11; spread: 0.4
                     transparentBorder: true
                 }
-                BoutonVue {
+                InterrupteurEditeur {
                     id: tgbStatutFait
                     objectName: "tgbStatutFait"
                     anchors.fill: parent; anchors.margins: 6 * app.dp
                     checkable: true
-                    text: "Visite effectuée"
+                    libelle: "Visite effectuée"
                     onClicked: ecran.view.onModifierStatutFait()
                 }
             }
@@ -84,7 +84,7 @@ Item {
                 objectName: "taDescription"
                 styleName: "textInputTexteNormal"
                 width: parent.width
-                height: 110 * app.dp
+                height: 110 * app.dp + hauteurLegende
                 wrapMode: TextEdit.Wrap
                 Component.onCompleted: ecran.view.taDescription_creationComplete()
             }
@@ -116,7 +116,7 @@ Item {
                     objectName: "tiMontantHonoraires"
                     styleName: "textInputTexteNormal"
                     width: parent.width - lbSymbMonnaie.width - parent.spacing
-                    height: 48 * app.dp
+                    height: implicitHeight
                     font.pixelSize: 16 * app.dp
                     Component.onCompleted: ecran.view.tiMontantHonoraires_creationComplete()
                 }
@@ -139,12 +139,12 @@ Item {
                     radius: 5; samples: 11; spread: 0.4
                     transparentBorder: true
                 }
-                BoutonVue {
+                InterrupteurEditeur {
                     id: tgbHonorairesStatutPaye
                     objectName: "tgbHonorairesStatutPaye"
                     anchors.fill: parent; anchors.margins: 6 * app.dp
                     checkable: true
-                    text: "Honoraires payés"
+                    libelle: "Honoraires payés"
                     onClicked: ecran.view.onModifierStatutPayeChange()
                 }
             }
@@ -177,12 +177,12 @@ Item {
                     radius: 5; samples: 11; spread: 0.4
                     transparentBorder: true
                 }
-                BoutonVue {
+                InterrupteurEditeur {
                     id: tgbStatutFeuilDeSoinTransmise
                     objectName: "tgbStatutFeuilDeSoinTransmise"
                     anchors.fill: parent; anchors.margins: 6 * app.dp
                     checkable: true
-                    text: "Feuille de soins transmise"
+                    libelle: "Feuille de soins transmise"
                     onClicked: ecran.view.onModifierStatutFeuilleDeSoinsTransmise()
                 }
             }

@@ -54,6 +54,18 @@ void Doigt::choisir(const QString &pickerId, const QString &label) const
     QTRY_VERIFY(!p->isOpen());
 }
 
+QList<QQuickItem *> Doigt::itemsDeType(QQuickItem *racine, const char *type)
+{
+    QList<QQuickItem *> trouves, file{racine};
+    while (!file.isEmpty()) {
+        QQuickItem *i = file.takeFirst();
+        if (QByteArray(i->metaObject()->className()).startsWith(type))
+            trouves << i;
+        file << i->childItems();
+    }
+    return trouves;
+}
+
 QList<platform::Alerte *> Doigt::alertes()
 {
     return platform::AlerteNative::instance()->alertesOuvertes();

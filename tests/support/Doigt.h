@@ -25,6 +25,8 @@ public:
     void choisir(const QString &pickerId, const QString &label) const;
     // The alerts open on any window.
     static QList<platform::Alerte *> alertes();
+    // Every visual descendant of `racine` (itself included) whose class name starts with `type`.
+    static QList<QQuickItem *> itemsDeType(QQuickItem *racine, const char *type);
     // Waits for exactly one open alert and returns it; null when the wait
     // failed: the caller verifies it before use.
     static platform::Alerte *seuleAlerte();

@@ -7,7 +7,7 @@ ChampTexte {
     id: saisie
     required property QtObject ecran
     width: parent ? parent.width : 0
-    height: 48 * app.dp
+    height: implicitHeight
     font.pixelSize: 16 * app.dp
     styleName: "textInputTexteNormal"
     Component.onCompleted: ecran.champ_creationComplete(objectName)

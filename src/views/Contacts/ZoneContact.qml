@@ -6,7 +6,7 @@ ZoneTexte {
     id: zone
     required property QtObject ecran
     width: parent ? parent.width : 0
-    implicitHeight: 96 * app.dp
+    implicitHeight: 96 * app.dp + hauteurLegende
     height: implicitHeight
     font.pixelSize: 16 * app.dp
     wrapMode: TextEdit.Wrap
