@@ -21,11 +21,13 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QtTest>
 
 using bo::ContactDuRepertoire;
 using bo::ContactSelectionne;
 using bo::ContactsDuRepertoire;
+using views::Contacts::LancementImportContacts;
 
 namespace {
 
@@ -129,6 +131,8 @@ private slots:
     // Screens, both sets.
     void routeImport_data();
     void routeImport();
+    void tickAvantLaRemiseDesContacts_data();
+    void tickAvantLaRemiseDesContacts();
     void carnetAbsentDitPourquoi_data();
     void carnetAbsentDitPourquoi();
     void carnetVide_data();
@@ -616,6 +620,7 @@ void TstImport::routeImport()
 
     a.taper(QStringLiteral("btnValiderCopier"));
     platform::Alerte *resultat = seuleAlerte();
+    QVERIFY(resultat);
     QCOMPARE(resultat->titre(), QStringLiteral("Résultat"));
     QCOMPARE(resultat->message(), QStringLiteral("2 contacts ont été copiés dans l'application.\n"));
     fermer(a, resultat);
@@ -636,12 +641,44 @@ void TstImport::routeImport()
     ouvrirSelection(a, ap);
     a.taper(dans(ligne(a, QStringLiteral("Hélène Lévêque")), QStringLiteral("chkElementListContact")));
     a.taper(QStringLiteral("btnValiderCopier"));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(),
              QStringLiteral("0 contacts ont été copiés dans l'application.\n1 contact existe déjà dans "
                             "l'application (non copié) : Hélène Lévêque"));
+    QVERIFY(seuleAlerte());
     fermer(a, seuleAlerte());
     QTRY_COMPARE(a.app().navigator()->length(), 2);
     QCOMPARE(a.base().valeur("SELECT count(*) FROM PATIENTS"), QStringLiteral("2"));
+}
+
+void TstImport::tickAvantLaRemiseDesContacts_data()
+{
+    donneesDesEnsembles();
+}
+
+void TstImport::tickAvantLaRemiseDesContacts()
+{
+    QFETCH(QSize, ecran);
+    QFETCH(int, dpi);
+    Appareil ap(dossierFixture());
+    ApplicationDeTest a(ecran, dpi);
+    views::Contacts::PatientsView *liste = ouvrirPatients(a);
+    QVERIFY(liste);
+    liste->lancementImport->onClickBtnCopierContactsDuRepertoire();
+    // The worker is done and its records are on their way to the window's
+    // thread: a tick now finds the loaded flag, but the records are not here yet.
+    QThreadPool::globalInstance()->waitForDone();
+    ap.horloge.avancer(LancementImportContacts::INTERVALLE_MS);
+    QCOMPARE(a.app().navigator()->activeView(), liste);
+    QVERIFY(Doigt::alertes().isEmpty());
+    QVERIFY(liste->lancementImport->lectureEnCours());
+    // Handed over: the next tick shows them all.
+    QTRY_VERIFY(!liste->lancementImport->lectureEnCours());
+    ap.horloge.avancer(LancementImportContacts::INTERVALLE_MS);
+    auto *selection = qobject_cast<views::Contacts::ContactsDuRepertoireView *>(a.app().navigator()->activeView());
+    QVERIFY(selection);
+    QCOMPARE(selection->acContacts->count(), 6);
+    QVERIFY(Doigt::alertes().isEmpty());
 }
 
 void TstImport::carnetAbsentDitPourquoi_data()
@@ -659,6 +696,7 @@ void TstImport::carnetAbsentDitPourquoi()
     views::Contacts::PatientsView *liste = ouvrirPatients(a);
     a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
     platform::Alerte *alerte = seuleAlerte();
+    QVERIFY(alerte);
     QCOMPARE(alerte->titre(), QStringLiteral("Erreur"));
     QVERIFY2(alerte->message().startsWith(QStringLiteral("Le répertoire de l'appareil n'a pas pu être lu.")),
              qPrintable(alerte->message()));
@@ -671,6 +709,7 @@ void TstImport::carnetAbsentDitPourquoi()
     fermer(a, alerte);
     // The user may try again.
     a.taper(QStringLiteral("btnAjouterContactDuRepertoire"));
+    QVERIFY(seuleAlerte());
     fermer(a, seuleAlerte());
 }
 
@@ -688,12 +727,14 @@ void TstImport::carnetVide()
     ApplicationDeTest a(ecran, dpi);
     ouvrirSelection(a, ap);
     platform::Alerte *vide = seuleAlerte();
+    QVERIFY(vide);
     QCOMPARE(vide->message(), QStringLiteral("Votre répertoire ne contient aucun contact actuellement !"));
     QCOMPARE(vide->titre(), QStringLiteral("Erreur"));
     fermer(a, vide);
     QCOMPARE(a.app().navigator()->length(), 3);
     a.taper(QStringLiteral("btnValiderCopier"));
     platform::Alerte *attention = seuleAlerte();
+    QVERIFY(attention);
     QCOMPARE(attention->message(), QStringLiteral("Veuillez sélectionner un ou plusieurs contacts !"));
     QCOMPARE(attention->titre(), QStringLiteral("Attention"));
     fermer(a, attention);
@@ -788,6 +829,7 @@ void TstImport::erreurDeCopieDite()
     a.taper(dans(ligne(a, QStringLiteral("André François")), QStringLiteral("chkElementListContact")));
     a.taper(QStringLiteral("btnValiderCopier"));
     platform::Alerte *alerte = seuleAlerte();
+    QVERIFY(alerte);
     QCOMPARE(alerte->titre(), QStringLiteral("Erreur"));
     QVERIFY2(alerte->message().startsWith(QStringLiteral("La copie des contacts n'a pas pu se terminer : ")),
              qPrintable(alerte->message()));
@@ -830,6 +872,7 @@ void TstImport::copieSousIndicateur()
     QVERIFY(a.toucheRetour());
     QCOMPARE(a.app().navigator()->length(), 3);
     platform::Alerte *resultat = seuleAlerte();
+    QVERIFY(resultat);
     QCOMPARE(resultat->message(), QStringLiteral("2 contacts ont été copiés dans l'application.\n"));
     QVERIFY(!a.controle(QStringLiteral("hgSpinnerBitmap")));
     fermer(a, resultat);
@@ -875,6 +918,7 @@ void TstImport::captures()
     capturer(a, QStringLiteral("emails"));
     a.taper(QStringLiteral("btnValiderCopier"));
     capturer(a, QStringLiteral("resultat"));
+    QVERIFY(seuleAlerte());
     fermer(a, seuleAlerte());
     QTRY_COMPARE(a.app().navigator()->length(), 2);
     capturer(a, QStringLiteral("patients"));

@@ -341,6 +341,7 @@ void TstPatients::sauvegardeIntacte()
     ouvrirEditeur();
     m_banc->doigt().taper(QStringLiteral("btnModifier"));
     platform::Alerte *a = m_banc->doigt().seuleAlerte();
+    QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Les champs marqués par une étoile sont obligatoires !"));
     QCOMPARE(a->titre(), QStringLiteral("Attention"));
     QCOMPARE(a->boutons(), QStringList{QStringLiteral("OK")});
@@ -387,6 +388,7 @@ void TstPatients::validation()
         QCOMPARE(valeur(m_banc->base(), QStringLiteral("prenom"), 1), prenom);
         QVERIFY(m_banc->doigt().alertes().isEmpty());
     } else {
+        QVERIFY(m_banc->doigt().seuleAlerte());
         QCOMPARE(m_banc->doigt().seuleAlerte()->titre(), QStringLiteral("Attention"));
         QCOMPARE(nombrePatients(m_banc->base()), 0);
         m_banc->doigt().repondre(0);
@@ -442,6 +444,7 @@ void TstPatients::allerRetourModification()
     m_banc->doigt().taper(QStringLiteral("btnModifier"));
 
     platform::Alerte *a = m_banc->doigt().seuleAlerte();
+    QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Le contact Jean Durand a été modifié !"));
     QCOMPARE(a->titre(), QStringLiteral("Modification"));
     QCOMPARE(a->theme(), 5);
@@ -516,6 +519,7 @@ void TstPatients::datesGardeesSansRoues()
     }
     m_banc->doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Royer"));
     m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    QVERIFY(m_banc->doigt().seuleAlerte());
     QCOMPARE(m_banc->doigt().seuleAlerte()->message(), QStringLiteral("Le contact Anne Royer a été modifié !"));
     m_banc->doigt().repondre(0);
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("nom"), 3), QStringLiteral("Royer"));
@@ -549,6 +553,7 @@ void TstPatients::ajoutRefuse()
     m_banc->doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Roy"));
     m_banc->doigt().taper(QStringLiteral("btnModifier"));
     platform::Alerte *a = m_banc->doigt().seuleAlerte();
+    QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Le contact Anne Roy n'a pas été ajouté !\n\nLa modification n'a pas été "
                                           "enregistrée : la base de données a refusé la modification.\n\n(refus)"));
     QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
@@ -583,6 +588,7 @@ void TstPatients::suppression()
     const qsizetype pile = m_banc->application().navigator()->length();
     m_banc->doigt().taper(QStringLiteral("btnSupprimer"));
     platform::Alerte *a = m_banc->doigt().seuleAlerte();
+    QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Confirmez-vous la suppression ?"));
     QCOMPARE(a->titre(), QStringLiteral("Question"));
     QCOMPARE(a->boutons(), (QStringList{"Oui", "Non"}));
@@ -599,6 +605,7 @@ void TstPatients::suppression()
     QCOMPARE(e->resultatNativeDialogEventIndex->resultIndex(), -1);
     // A later delete asks again.
     m_banc->doigt().taper(QStringLiteral("btnSupprimer"));
+    QVERIFY(m_banc->doigt().seuleAlerte());
     QCOMPARE(m_banc->doigt().seuleAlerte()->titre(), QStringLiteral("Question"));
 }
 
@@ -609,6 +616,7 @@ void TstPatients::suppressionEnAjout()
     m_banc->doigt().taper(QStringLiteral("btnSupprimer"));
     m_banc->doigt().repondre(0);
     platform::Alerte *a = m_banc->doigt().seuleAlerte();
+    QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Le contact   n'a pas été supprimé !"));
     QCOMPARE(a->titre(), QStringLiteral("Erreur d'Android"));
     QCOMPARE(nombrePatients(m_banc->base()), 1);
@@ -641,6 +649,7 @@ void TstPatients::ecrituresRefusees()
     if (bouton == QLatin1String("btnSupprimer"))
         m_banc->doigt().repondre(0);
     platform::Alerte *a = m_banc->doigt().seuleAlerte();
+    QVERIFY(a);
     // The failure and its cause.
     QCOMPARE(a->message(), message + QStringLiteral("\n\nLa modification n'a pas été enregistrée : la base de "
                                                     "données a refusé la modification.\n\n(refus)"));
@@ -861,6 +870,7 @@ void TstPatients::disparuPuisRetour()
     attendreActive("PatientAjouterModifierView");
     m_banc->base().executer(QStringLiteral("DELETE FROM PATIENTS;"));
     m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    QVERIFY(m_banc->doigt().seuleAlerte());
     QCOMPARE(m_banc->doigt().seuleAlerte()->message(), QStringLiteral("Le contact Jean Dupont n'a pas été modifié !"));
     m_banc->doigt().repondre(0);
     m_banc->app().toucheRetour();
@@ -906,6 +916,7 @@ void TstPatients::lecturesQuiEchouent()
     m_banc->base().executer(QStringLiteral("ALTER TABLE PATIENTS RENAME TO PATIENTS_CACHES;"));
     m_banc->pousser(tablette ? views_tablettes::Contacts::PatientsView::classeVue() : Liste::classeVue());
     attendreActive("PatientsView");
+    QVERIFY(m_banc->doigt().seuleAlerte());
     QVERIFY2(m_banc->doigt().seuleAlerte()->message().startsWith(QStringLiteral("Les contacts n'ont pas pu être lus.")),
              qPrintable(m_banc->doigt().seuleAlerte()->message()));
     m_banc->doigt().repondre(0);
@@ -918,6 +929,7 @@ void TstPatients::lecturesQuiEchouent()
     m_banc->base().executer(QStringLiteral("ALTER TABLE PATIENTS RENAME TO PATIENTS_CACHES;"));
     m_banc->app().toucheRetour();
     attendreActive("PatientDetaillerView");
+    QVERIFY(m_banc->doigt().seuleAlerte());
     QVERIFY(m_banc->doigt().seuleAlerte()->message().startsWith(QStringLiteral("Le contact n'a pas pu être relu.")));
     m_banc->doigt().repondre(0);
     for (const char *id : {"btnAppelerPhone1", "btnAppelerPhone2", "btnEnvoyerEmail", "btnGeolocaliser",
@@ -931,11 +943,13 @@ void TstPatients::lecturesQuiEchouent()
     // The editor without its funds: the typed change is saved, the fund kept.
     m_banc->base().executer(QStringLiteral("ALTER TABLE CaissesAssMaladie RENAME TO CAISSES_CACHEES;"));
     ouvrirEditeur(bo::Patient().getPatientParId(9));
+    QVERIFY(m_banc->doigt().seuleAlerte());
     QVERIFY(m_banc->doigt().seuleAlerte()->message().startsWith(
         QStringLiteral("Les listes de choix n'ont pas pu être lues.")));
     m_banc->doigt().repondre(0);
     m_banc->doigt().saisir(QStringLiteral("tiVille"), QStringLiteral("Lyon"));
     m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    QVERIFY(m_banc->doigt().seuleAlerte());
     QCOMPARE(m_banc->doigt().seuleAlerte()->message(), QStringLiteral("Le contact Jean Dupont a été modifié !"));
     m_banc->doigt().repondre(0);
     QCOMPARE(valeur(m_banc->base(), QStringLiteral("ville"), 9), QStringLiteral("Lyon"));
@@ -987,6 +1001,7 @@ void TstPatients::route()
     attendreActive("PatientAjouterModifierView");
     m_banc->doigt().saisir(QStringLiteral("tiVille"), QStringLiteral("Lyon"));
     m_banc->doigt().taper(QStringLiteral("btnModifier"));
+    QVERIFY(m_banc->doigt().seuleAlerte());
     QCOMPARE(m_banc->doigt().seuleAlerte()->message(), QStringLiteral("Le contact Anne Roy a été modifié !"));
     m_banc->doigt().repondre(0);
     m_banc->app().toucheRetour();

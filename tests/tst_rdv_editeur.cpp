@@ -746,6 +746,7 @@ void TstRdvEditeur::modificationRefuseePuisReussie()
     m_banc->app().base().executer(QStringLiteral("DROP TRIGGER refus;"));
     taper(QStringLiteral("btnModifier"));
     a = seuleAlerte();
+    QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Le rendez-vous a été modifié !"));
     repondre(0);
     QCOMPARE(e->title(), QStringLiteral("04/05/15 à 09:05\nClaire Martin"));
@@ -774,10 +775,12 @@ void TstRdvEditeur::editeurDUnRdvSupprime()
     QTRY_VERIFY(editeur());
     QCOMPARE(editeur()->title(), QStringLiteral("04/05/15 à 09:05\nJean Dupont (12 rue des Lilas 75011 Paris)"));
     taper(QStringLiteral("btnModifier"));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous n'a pas été modifié !"));
     repondre(0);
     taper(QStringLiteral("btnSupprimer"));
     repondre(0);
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous n'a pas été supprimé !"));
     QCOMPARE(nombreRdv(m_banc->app().base()), 0);
 }
@@ -885,8 +888,10 @@ void TstRdvEditeur::suppressionEchecBase()
     taper(QStringLiteral("btnSupprimer"));
     repondre(0);
     // The error ends the action, and the user hears that nothing was deleted.
+    QVERIFY(seuleAlerte());
     QVERIFY(seuleAlerte()->message().startsWith(
         QStringLiteral("Le rendez-vous n'a pas été supprimé !\n\nLa modification n'a pas été enregistrée : ")));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->titre(), QStringLiteral("Erreur d'Android"));
     repondre(0);
     QCOMPARE(editeur(), e);
@@ -895,6 +900,7 @@ void TstRdvEditeur::suppressionEchecBase()
 
     // Unrelated alerts closed with "OK" delete nothing.
     taper(QStringLiteral("btnModifier"));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
     repondre(0);
     QCOMPARE(nombreRdv(m_banc->app().base()), 1);
@@ -902,6 +908,7 @@ void TstRdvEditeur::suppressionEchecBase()
 
     // The next press asks anew.
     taper(QStringLiteral("btnSupprimer"));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Confirmez-vous la suppression ?"));
     repondre(0);
     QCOMPARE(nombreRdv(m_banc->app().base()), 0);
@@ -1021,6 +1028,7 @@ void TstRdvEditeur::route()
     taper(QStringLiteral("btnModifier"));
 
     QTRY_VERIFY(qobject_cast<views::RendezVousView *>(nav->activeView()));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été ajouté !"));
     repondre(0);
     QCOMPARE(nombreRdv(m_banc->app().base()), 1);
@@ -1058,6 +1066,7 @@ void TstRdvEditeur::route()
     choisir(QStringLiteral("multiselectPatients"), QStringLiteral("Claire Martin"));
     taper(QStringLiteral("tgbHonorairesStatutPaye"));
     taper(QStringLiteral("btnModifier"));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
     repondre(0);
     QCOMPARE(e->title(), jour.toString(QStringLiteral("dd/MM/yy")) + QStringLiteral(" à 10:05\nClaire Martin"));
@@ -1070,6 +1079,7 @@ void TstRdvEditeur::route()
 
     // Delete it.
     taper(QStringLiteral("btnSupprimer"));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Confirmez-vous la suppression ?"));
     repondre(0);
     QTRY_VERIFY(qobject_cast<views::RendezVousView *>(nav->activeView()));
@@ -1206,6 +1216,7 @@ void TstRdvEditeur::rouesPuisSauvegarde()
         QCOMPARE(e->title().section(QLatin1Char('\n'), 0, 0),
                  voulu.toString(QStringLiteral("dd/MM/yy 'à' HH:mm")));
     }
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->titre(), !stocke.isEmpty() ? QStringLiteral("Modification") : QStringLiteral("Ajout"));
     QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id), attendu);
 }
@@ -1243,6 +1254,7 @@ void TstRdvEditeur::heureSauteeOuverte()
     QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVDate"))), roues::lecture(jour, QTime()));
     QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVHeure"))), roues::lecture(QDate(), heure));
     taper(QStringLiteral("btnModifier"));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
     repondre(0);
     QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id), texte);
@@ -1260,6 +1272,7 @@ void TstRdvEditeur::heureSauteeOuverte()
     gestesSurLesRoues(QStringLiteral("dsRDVDate/roueJour:") + (veille ? "g1" : "g-1"));
     QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVDate"))), roues::lecture(jour, QTime()));
     taper(QStringLiteral("btnModifier"));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
     QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id2), texte);
     QCOMPARE(e->title().section(QLatin1Char('\n'), 0, 0), titre);
@@ -1285,6 +1298,7 @@ void TstRdvEditeur::routeDesRoues()
     QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVHeure"))), roues::lecture(QDate(), QTime(12, 32)));
     taper(QStringLiteral("btnModifier"));
     QTRY_VERIFY(qobject_cast<views::RendezVousView *>(m_banc->app().app().navigator()->activeView()));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été ajouté !"));
     repondre(0);
     const qint64 id = m_banc->app().base().valeur(QStringLiteral("SELECT id FROM RDVMEDICAUX")).toLongLong();
@@ -1310,6 +1324,7 @@ void TstRdvEditeur::routeDesRoues()
     QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVDate"))), roues::lecture(jour, QTime()));
     QCOMPARE(roues::montrees(spinner(QStringLiteral("dsRDVHeure"))), roues::lecture(QDate(), QTime(12, 32)));
     taper(QStringLiteral("btnModifier"));
+    QVERIFY(seuleAlerte());
     QCOMPARE(seuleAlerte()->message(), QStringLiteral("Le rendez-vous a été modifié !"));
     QCOMPARE(colonne(m_banc->app().base(), QStringLiteral("dateHeure"), id), texte);
 }

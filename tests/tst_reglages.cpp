@@ -610,7 +610,7 @@ void TstReglages::reinitialisationAcceptee()
     Reglages *r = ouvrir();
     QVERIFY(r);
     taper(QStringLiteral("btnRetablirConfigOrigine"));
-    seuleAlerte();
+    QVERIFY(seuleAlerte());
     repondre(0);
     verifierAlerte(QStringLiteral("Les données sont réinitialisées !"), QStringLiteral("Réinitialisation"),
                    {QStringLiteral("OK")}, 5);
@@ -661,7 +661,7 @@ void TstReglages::reinitialisationQuiEchoue()
     Reglages *r = ouvrir();
     QVERIFY(r);
     taper(QStringLiteral("btnRetablirConfigOrigine"));
-    seuleAlerte();
+    QVERIFY(seuleAlerte());
     repondre(0);
     verifierAlerte(QStringLiteral("Les données ne sont pas réinitialisées !"), QStringLiteral("Erreur d'Android"),
                    {QStringLiteral("OK")}, 5);

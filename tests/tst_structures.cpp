@@ -305,6 +305,7 @@ void TstStructures::validationEtablissement()
         return;
     }
     platform::Alerte *a = doigt().seuleAlerte();
+    QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Les champs marqués par une étoile sont obligatoires !"));
     QCOMPARE(a->titre(), QStringLiteral("Attention"));
     // The alert holds the keyboard's focus; the name gets it once it is closed.
@@ -363,6 +364,7 @@ void TstStructures::ajoutEtablissementRefuse()
     doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Saint-Luc"));
     doigt().taper(QStringLiteral("btnModifier"));
     platform::Alerte *a = doigt().seuleAlerte();
+    QVERIFY(a);
     // The failure comes with its cause.
     QVERIFY2(a->message().startsWith(QStringLiteral("Le contact Saint-Luc n'a pas été ajouté !\n\nLa modification "
                                                     "n'a pas été enregistrée : ")),
@@ -397,6 +399,7 @@ void TstStructures::colonnesDeLaCaisse()
     doigt().saisir(QStringLiteral("tiAdresse"), QString());
     doigt().taper(QStringLiteral("btnModifier"));
     platform::Alerte *a = doigt().seuleAlerte();
+    QVERIFY(a);
     QCOMPARE(a->message(), QStringLiteral("Le contact CPAM du Rhône a été modifié !"));
     QCOMPARE(a->titre(), QStringLiteral("Modification"));
     doigt().repondre(0);
@@ -427,11 +430,13 @@ void TstStructures::typesIllisibles()
     std::shared_ptr<QObject> e = Genre{true}.lire(4);
     m_banc->base().executer(QStringLiteral("ALTER TABLE TYPESDEETABLISSEMENTS RENAME TO TYPES_CACHES;"));
     m_banc->pousser(Genre{true}.editeur(tablette), e);
+    QVERIFY(doigt().seuleAlerte());
     QVERIFY2(doigt().seuleAlerte()->message().startsWith(QStringLiteral("Les listes de choix n'ont pas pu être lues.")),
              qPrintable(doigt().seuleAlerte()->message()));
     doigt().repondre(0);
     doigt().saisir(QStringLiteral("tiVille"), QStringLiteral("Bron"));
     doigt().taper(QStringLiteral("btnModifier"));
+    QVERIFY(doigt().seuleAlerte());
     QCOMPARE(doigt().seuleAlerte()->message(), QStringLiteral("Le contact Clinique du Parc a été modifié !"));
     doigt().repondre(0);
     QCOMPARE(colonne(QStringLiteral("ETABLISSEMENTS"), QStringLiteral("ville"), 4), QStringLiteral("Bron"));
@@ -468,6 +473,7 @@ void TstStructures::modificationEtablissement()
     QCOMPARE(types->text(), QStringLiteral("Clinique"));
     doigt().choisir(QStringLiteral("multiselectTypeEtabl"), QStringLiteral("Hôpital"));
     doigt().taper(QStringLiteral("btnModifier"));
+    QVERIFY(doigt().seuleAlerte());
     QCOMPARE(doigt().seuleAlerte()->message(), QStringLiteral("Le contact Clinique du Parc a été modifié !"));
     doigt().repondre(0);
     QCOMPARE(m_banc->titre(), QStringLiteral("Clinique du Parc - Hôpital\n1 allée (Lyon)"));
@@ -483,6 +489,7 @@ void TstStructures::modificationEtablissement()
     doigt().repondre(1);
     QCOMPARE(m_banc->nombre(QStringLiteral("ETABLISSEMENTS")), 1);
     doigt().taper(QStringLiteral("btnSupprimer"));
+    QVERIFY(doigt().seuleAlerte());
     QCOMPARE(doigt().seuleAlerte()->theme(), 3);
     doigt().repondre(0);
     m_banc->attendreActive("EtablissementsView");
@@ -530,6 +537,7 @@ void TstStructures::siteInternet()
         QCOMPARE(QString::fromLatin1(m_banc->ouvreur().urls.value(0).toEncoded()), ouvert);
         // One that cannot be opened is told.
         if (ouvert.isEmpty()) {
+            QVERIFY(doigt().seuleAlerte());
             QCOMPARE(doigt().seuleAlerte()->message(), QStringLiteral("Cette adresse de site ne peut pas être ouverte."));
             doigt().repondre(0);
         }
@@ -732,6 +740,7 @@ void TstStructures::route()
     m_banc->attendreActive(g.nomEditeur());
     doigt().saisir(QStringLiteral("tiNom"), QStringLiteral("Centrale Sud"));
     doigt().taper(QStringLiteral("btnModifier"));
+    QVERIFY(doigt().seuleAlerte());
     QCOMPARE(doigt().seuleAlerte()->message(), QStringLiteral("Le contact Centrale Sud a été modifié !"));
     doigt().repondre(0);
     m_banc->app().toucheRetour();

@@ -74,7 +74,8 @@ QList<platform::Alerte *> Doigt::alertes()
 platform::Alerte *Doigt::seuleAlerte()
 {
     [&] { QTRY_COMPARE(alertes().size(), 1); }();
-    return alertes().value(0);
+    const QList<platform::Alerte *> ouvertes = alertes();
+    return ouvertes.size() == 1 ? ouvertes.first() : nullptr;
 }
 
 void Doigt::repondre(int bouton) const

@@ -27,7 +27,8 @@ public:
     static QList<platform::Alerte *> alertes();
     // Every visual descendant of `racine` (itself included) whose class name starts with `type`.
     static QList<QQuickItem *> itemsDeType(QQuickItem *racine, const char *type);
-    // Waits for exactly one open alert and returns it.
+    // Waits for exactly one open alert and returns it; null when the wait
+    // failed: the caller verifies it before use.
     static platform::Alerte *seuleAlerte();
     // Presses a button of the alert on top (-1: dismissed).
     void repondre(int bouton) const;

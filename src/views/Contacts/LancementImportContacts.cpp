@@ -31,7 +31,8 @@ LancementImportContacts::~LancementImportContacts()
 
 bool LancementImportContacts::lectureEnCours() const
 {
-    return m_lecture && m_lecture->isRunning();
+    // Until its records are handed over here, not only while the worker runs.
+    return m_resultat != nullptr;
 }
 
 bool LancementImportContacts::enAttente() const
@@ -105,7 +106,9 @@ void LancementImportContacts::lectureFinie()
 
 void LancementImportContacts::onComplete_EcouterFlagContactCharger()
 {
-    if (!myContacts || !myContacts->flagAcContactsCharge->item(0))
+    // The engine belongs to the worker until its records are handed over:
+    // a tick before then waits for the next one.
+    if (lectureEnCours() || !myContacts || !myContacts->flagAcContactsCharge->item(0))
         return;
     gui::garde([&] {
         ecouter_FlagContactCharger->arreter();

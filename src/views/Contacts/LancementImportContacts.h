@@ -47,7 +47,7 @@ public:
     void onComplete_EcouterFlagContactCharger();
 
     bool enAttente() const;
-    // The address book is being read.
+    // The address book is being read, or its records are not yet handed over.
     bool lectureEnCours() const;
     // The selection screen of the set in use.
     const gui::ViewClass &classeSelection() const;
