@@ -199,7 +199,7 @@ private slots:
         QVERIFY2(!ecrit.contains("claire"), ecrit.constData());
     }
 
-    void issue_data()
+    void aboutissement_data()
     {
         QTest::addColumn<QByteArray>("script"); // empty: no xdg-open
         QTest::addColumn<bool>("pris");
@@ -208,18 +208,18 @@ private slots:
         QTest::newRow("ni xdg-open ni portail") << QByteArray() << false;
     }
 
-    // The issue is told once, false when no application took the address.
-    void issue()
+    // The outcome is told once, false when no application took the address.
+    void aboutissement()
     {
         QFETCH(QByteArray, script);
         QFETCH(bool, pris);
         Bureau bureau(script.isEmpty() ? script : ": > @FINI@; " + script);
         platform::OuvreurAdresses o;
-        QList<bool> issues;
+        QList<bool> aboutissements;
         for (int genre = 0; genre < 3; ++genre) {
-            issues.clear();
+            aboutissements.clear();
             QFile::remove(bureau.fichier(QStringLiteral("fini")));
-            const auto noter = [&issues](bool p) { issues << p; };
+            const auto noter = [&aboutissements](bool p) { aboutissements << p; };
             if (genre == 0)
                 o.ouvrirTelephone(QStringLiteral("01 02"), noter);
             else if (genre == 1)
@@ -229,12 +229,12 @@ private slots:
             if (!script.isEmpty())
                 QTRY_VERIFY(QFile::exists(bureau.fichier(QStringLiteral("fini"))));
             QTest::qWait(200);
-            QCOMPARE(issues, pris ? QList<bool>() : QList<bool>{false});
+            QCOMPARE(aboutissements, pris ? QList<bool>() : QList<bool>{false});
         }
         // An address that cannot be opened is refused at once.
-        issues.clear();
-        QVERIFY(!o.ouvrirPageWeb(QStringLiteral("http://"), [&issues](bool p) { issues << p; }));
-        QCOMPARE(issues, QList<bool>{false});
+        aboutissements.clear();
+        QVERIFY(!o.ouvrirPageWeb(QStringLiteral("http://"), [&aboutissements](bool p) { aboutissements << p; }));
+        QCOMPARE(aboutissements, QList<bool>{false});
     }
 };
 

@@ -10,7 +10,7 @@ namespace gui {
 
 namespace {
 
-platform::OuvreurAdresses::Issue alerteSiRefuse(QObject *proprietaire, const QString &message)
+platform::OuvreurAdresses::Aboutissement alerteSiRefuse(QObject *proprietaire, const QString &message)
 {
     QPointer<QObject> ecran(proprietaire);
     return [ecran, message](bool pris) {

@@ -35,38 +35,38 @@ QString OuvreurAdresses::premiereLigne(const QString &texte)
     return texte.left(fin);
 }
 
-bool OuvreurAdresses::ouvrirTelephone(const QString &numero, Issue issue)
+bool OuvreurAdresses::ouvrirTelephone(const QString &numero, Aboutissement aboutissement)
 {
     const QString ligne = premiereLigne(numero);
-    return transmettre(QStringLiteral("tel:") + ligne, urlChemin(QStringLiteral("tel"), ligne), std::move(issue));
+    return transmettre(QStringLiteral("tel:") + ligne, urlChemin(QStringLiteral("tel"), ligne), std::move(aboutissement));
 }
 
-bool OuvreurAdresses::ouvrirEmail(const QString &adresse, Issue issue)
+bool OuvreurAdresses::ouvrirEmail(const QString &adresse, Aboutissement aboutissement)
 {
     const QString ligne = premiereLigne(adresse);
     return transmettre(QStringLiteral("mailto:") + ligne, urlChemin(QStringLiteral("mailto"), ligne),
-                       std::move(issue));
+                       std::move(aboutissement));
 }
 
-bool OuvreurAdresses::ouvrirPageWeb(const QString &adresse, Issue issue)
+bool OuvreurAdresses::ouvrirPageWeb(const QString &adresse, Aboutissement aboutissement)
 {
-    return transmettre(adresse, urlWeb(adresse), std::move(issue));
+    return transmettre(adresse, urlWeb(adresse), std::move(aboutissement));
 }
 
-OuvreurAdresses::Issue OuvreurAdresses::issueEnCours()
+OuvreurAdresses::Aboutissement OuvreurAdresses::aboutissementEnCours()
 {
-    return std::exchange(m_issue, Issue());
+    return std::exchange(m_aboutissement, Aboutissement());
 }
 
-bool OuvreurAdresses::transmettre(const QString &texteJoint, const QUrl &url, Issue issue)
+bool OuvreurAdresses::transmettre(const QString &texteJoint, const QUrl &url, Aboutissement aboutissement)
 {
-    m_issue = std::move(issue);
+    m_aboutissement = std::move(aboutissement);
     bool pris = false;
     try {
         pris = remettre(texteJoint, url);
     } catch (...) {
     }
-    const Issue reste = issueEnCours();
+    const Aboutissement reste = aboutissementEnCours();
     if (!pris && reste)
         reste(false);
     return pris;
@@ -87,11 +87,11 @@ bool OuvreurAdresses::remettre(const QString &, const QUrl &url)
     processus->setStandardInputFile(QProcess::nullDevice());
     processus->setStandardOutputFile(QProcess::nullDevice());
     processus->setStandardErrorFile(QProcess::nullDevice());
-    auto suite = std::make_shared<Issue>(issueEnCours());
+    auto suite = std::make_shared<Aboutissement>(aboutissementEnCours());
     auto finir = [processus, suite](bool pris) {
         processus->disconnect();
         processus->deleteLater();
-        if (const Issue s = std::exchange(*suite, Issue()); s && !pris)
+        if (const Aboutissement s = std::exchange(*suite, Aboutissement()); s && !pris)
             s(false);
     };
     connect(processus, &QProcess::finished, this, [finir](int code, QProcess::ExitStatus statut) {
@@ -110,7 +110,7 @@ bool OuvreurAdresses::parPortail(const QUrl &url)
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected())
         return false;
-    const Issue suite = issueEnCours();
+    const Aboutissement suite = aboutissementEnCours();
     QDBusMessage m = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("/org/freedesktop/portal/desktop"),
         QStringLiteral("org.freedesktop.portal.OpenURI"), QStringLiteral("OpenURI"));

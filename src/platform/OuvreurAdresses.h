@@ -27,14 +27,14 @@ public:
 
     // Called once with false when no application took the address, at once
     // or when the program that took it reports its failure.
-    using Issue = std::function<void(bool pris)>;
+    using Aboutissement = std::function<void(bool pris)>;
 
     // "tel:" + the number's first line, its blanks as stored.
-    bool ouvrirTelephone(const QString &numero, Issue issue = {});
+    bool ouvrirTelephone(const QString &numero, Aboutissement aboutissement = {});
     // "mailto:" + the address's first line.
-    bool ouvrirEmail(const QString &adresse, Issue issue = {});
+    bool ouvrirEmail(const QString &adresse, Aboutissement aboutissement = {});
     // The whole text is the address; only http and https are opened.
-    bool ouvrirPageWeb(const QString &adresse, Issue issue = {});
+    bool ouvrirPageWeb(const QString &adresse, Aboutissement aboutissement = {});
 
     // The URLs built from the joined texts, for the seam and the tests.
     static QUrl urlChemin(const QString &schema, const QString &chemin);
@@ -47,17 +47,17 @@ public:
 protected:
     // Hands the address to the system. `texteJoint` is the text as joined
     // ("tel:" + stored number); `url` is what is opened (invalid: nothing).
-    // False when nothing could take it; a later failure goes to the issue
-    // taken with `issueEnCours()`. Tests override it to record both.
+    // False when nothing could take it; a later failure goes to the outcome callback
+    // taken with `aboutissementEnCours()`. Tests override it to record both.
     virtual bool remettre(const QString &texteJoint, const QUrl &url);
-    // The issue of the hand-off under way, for a failure told later.
-    Issue issueEnCours();
+    // The outcome callback of the hand-off under way, for a failure told later.
+    Aboutissement aboutissementEnCours();
 
 private:
-    bool transmettre(const QString &texteJoint, const QUrl &url, Issue issue);
+    bool transmettre(const QString &texteJoint, const QUrl &url, Aboutissement aboutissement);
     bool parPortail(const QUrl &url);
 
-    Issue m_issue;
+    Aboutissement m_aboutissement;
 };
 
 } // namespace platform

@@ -56,7 +56,7 @@ EditerConfigurationAppliView::~EditerConfigurationAppliView()
     exporteur->setParent(app());
     connect(suivi, &gui::Minuterie::declenchee, exporteur, [exporteur, suivi, dialogues] {
         gui::garde([&] {
-            if (issueExport(*exporteur, *dialogues)) {
+            if (aboutissementExport(*exporteur, *dialogues)) {
                 suivi->arreter();
                 exporteur->deleteLater();
             }
@@ -265,14 +265,14 @@ void EditerConfigurationAppliView::demarrerSuivi()
 
 void EditerConfigurationAppliView::testerFinExportVCard()
 {
-    if (!issueExport(*myExportVCard, *myAfficherNativeDialog) || !interval1)
+    if (!aboutissementExport(*myExportVCard, *myAfficherNativeDialog) || !interval1)
         return;
     interval1->arreter();
     interval1->deleteLater();
     interval1 = nullptr;
 }
 
-bool EditerConfigurationAppliView::issueExport(bo::ExporterVCard &exporteur, bo::AfficherNativeDialogs &dialogues)
+bool EditerConfigurationAppliView::aboutissementExport(bo::ExporterVCard &exporteur, bo::AfficherNativeDialogs &dialogues)
 {
     if (exporteur.flagFileVCFCreated && exporteur.textIOError.isEmpty()) {
         // Where nothing takes the file, the user learns where it is.

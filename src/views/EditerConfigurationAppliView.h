@@ -82,7 +82,7 @@ private:
     void exporter(int reponse);
     void demarrerSuivi();
     // One look at the export's state; true once it is over (shared or reported).
-    static bool issueExport(bo::ExporterVCard &exporteur, bo::AfficherNativeDialogs &dialogues);
+    static bool aboutissementExport(bo::ExporterVCard &exporteur, bo::AfficherNativeDialogs &dialogues);
 };
 
 } // namespace views
