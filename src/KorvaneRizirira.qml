@@ -171,6 +171,9 @@ Item {
         clip: true
         visible: skin.panelVisible
         opacity: skin.opacity
+        // The items' icons are read when the panel first shows.
+        property bool iconesVoulues: false
+        onVisibleChanged: if (visible) iconesVoulues = true
         Component.onCompleted: skin.initialiser()
 
         Item {
@@ -238,7 +241,7 @@ Item {
                                     id: iconeItem
                                     x: (parent.width - width) / 2
                                     y: Math.max(0, (parent.height - parent.cote - parent.ecart - libelleItem.contentHeight) / 2)
-                                    source: modelData.icon
+                                    source: viewMenu.iconesVoulues ? modelData.icon : ""
                                     width: parent.cote; height: parent.cote
                                     sourceSize: Qt.size(parent.cote, parent.cote)
                                 }
