@@ -3,7 +3,8 @@
 #include "platform/FeuilleDePartage.h"
 
 #include "bo/Ordre.h"
-#include "dao/DatabaseError.h"
+#include "dao/Database.h"
+#include "dao/Valeurs.h"
 
 #include <QCollator>
 #include <QHash>
@@ -16,7 +17,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <cstring>
-#include <sqlite3.h>
 #include <vector>
 
 namespace bo {
@@ -180,9 +180,10 @@ QByteArray texteDesCartes(const Fiches &fiches, const std::vector<int> &ordre)
     return t;
 }
 
-std::vector<int> ordreDeLecture(const Fiches &fiches)
+// 0, 1, ... n - 1: a list in the order it was read.
+std::vector<int> ordreDeLecture(qsizetype n)
 {
-    std::vector<int> ordre(size_t(fiches.liste.size()));
+    std::vector<int> ordre(static_cast<size_t>(n));
     for (size_t i = 0; i < ordre.size(); ++i)
         ordre[i] = int(i);
     return ordre;
@@ -200,18 +201,9 @@ QString clePrenom(const QString &prenom)
     return r.toCaseFolded();
 }
 
-[[noreturn]] void echecLecture(sqlite3 *db, int rc)
-{
-    QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
-    if (db && sqlite3_extended_errcode(db) != SQLITE_OK)
-        rc = sqlite3_extended_errcode(db);
-    sqlite3_close(db);
-    throw dao::DatabaseError(rc, message);
-}
-
 // The contacts as the three business objects list them (patients by surname
 // and first name, establishments and funds by name and address), only the
-// columns of the cards, read as text on one connection.
+// columns of the cards, read as text.
 Fiches lireFiches()
 {
     struct Table
@@ -221,7 +213,7 @@ Fiches lireFiches()
         QList<int> champs;
     };
     const Table tables[] = {
-        // In the order of the file: sorted below as getPatients("nom,prenom") sorts them.
+        // Ordered below as getPatients("nom,prenom") orders them, faster than the statement's sort.
         {QStringLiteral("SELECT nom, prenom, telephoneFixe, telephoneMobile, email, adresse, cp, ville, region FROM "
                         "PATIENTS"),
          true,
@@ -236,40 +228,50 @@ Fiches lireFiches()
          false,
          {Fiche::Nom, Fiche::TelephonePrincipal, Fiche::Email, Fiche::Adresse, Fiche::Cp, Fiche::Ville, Fiche::Region}},
     };
-    sqlite3 *db = nullptr;
-    int rc = sqlite3_open_v2(QFile::encodeName(dao::Database::Instance()->dbFile).constData(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
-    if (rc != SQLITE_OK)
-        echecLecture(db, rc);
-    dao::Database::reglerConnexion(db);
     Fiches fiches;
     fiches.octets.reserve(1 << 20);
-    for (const Table &table : tables) {
-        sqlite3_stmt *st = nullptr;
-        rc = sqlite3_prepare_v2(db, table.sql.toUtf8().constData(), -1, &st, nullptr);
-        if (rc != SQLITE_OK)
-            echecLecture(db, rc);
-        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    for (const Table &table : tables)
+        dao::Database::Instance()->selectionDbParLigne(table.sql, std::nullopt, [&](const dao::valeurs::Lecteur &l) {
             Fiche f;
             f.personne = table.personne;
             for (int c = 0; c < table.champs.size(); ++c) {
-                sqlite3_value *v = sqlite3_column_value(st, c);
-                if (const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v))) {
-                    fiches.mettre(f, table.champs[c], p, sqlite3_value_bytes(v));
-                    if (table.champs[c] == Fiche::Nom)
-                        f.nomNul = false;
-                    else if (table.champs[c] == Fiche::Prenom)
-                        f.prenomNul = false;
-                }
+                const QByteArrayView v = l.octets(c);
+                fiches.mettre(f, table.champs[c], v.data(), v.size());
+                if (v.data() && table.champs[c] == Fiche::Nom)
+                    f.nomNul = false;
+                else if (v.data() && table.champs[c] == Fiche::Prenom)
+                    f.prenomNul = false;
             }
             fiches.liste.append(f);
-        }
-        sqlite3_finalize(st);
-        if (rc != SQLITE_DONE)
-            echecLecture(db, rc);
-    }
-    sqlite3_close(db);
+        });
     return fiches;
+}
+
+// The order of trierParPrenom: `ordre` (indices) sorted with organisations
+// first, then persons by first name without case or accents, each group of
+// equal names kept in its order. `prenomDe[i]` indexes `prenoms` (each
+// distinct first name once), -1 for an organisation.
+std::vector<int> ordreParPrenom(std::vector<int> ordre, const std::vector<int> &prenomDe, const QStringList &prenoms)
+{
+    QCollator collation(QLocale(QLocale::French, QLocale::France));
+    collation.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> cles;
+    cles.reserve(size_t(prenoms.size()));
+    for (const QString &p : prenoms)
+        cles.push_back(collation.sortKey(clePrenom(p)));
+    std::vector<int> parCle(cles.size());
+    for (size_t i = 0; i < parCle.size(); ++i)
+        parCle[i] = int(i);
+    std::sort(parCle.begin(), parCle.end(), [&](int a, int b) { return cles[size_t(a)].compare(cles[size_t(b)]) < 0; });
+    // Names that compare equal share a rank; organisations come first.
+    std::vector<int> rang(parCle.size());
+    for (size_t i = 0; i < parCle.size(); ++i)
+        rang[size_t(parCle[i])] = i > 0 && cles[size_t(parCle[i - 1])].compare(cles[size_t(parCle[i])]) == 0
+            ? rang[size_t(parCle[i - 1])]
+            : int(i);
+    auto cle = [&](int i) { return prenomDe[size_t(i)] < 0 ? -1 : rang[size_t(prenomDe[size_t(i)])]; };
+    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return cle(a) < cle(b); });
+    return ordre;
 }
 
 // SQLite's order of two texts in the BINARY collation, NULL first.
@@ -281,17 +283,14 @@ int comparerSql(bool nulA, QByteArrayView a, bool nulB, QByteArrayView b)
     return c != 0 ? c : (a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0);
 }
 
-// The order of trierParPrenom over getPatients("nom,prenom"), as indices into
-// the list: organisations first in the order read, then persons by first name
-// (each distinct first name ranked once), then surname and first name as
-// ORDER BY nom, prenom gives them.
+// The order of trierParPrenom over getPatients("nom,prenom") followed by the
+// organisations, as indices into the list: the persons (read first) put in
+// the order of ORDER BY nom, prenom, then sorted by first name.
 std::vector<int> trierFiches(const Fiches &fiches)
 {
-    QCollator collation(QLocale(QLocale::French, QLocale::France));
-    collation.setCaseSensitivity(Qt::CaseInsensitive);
     QHash<QByteArrayView, int> indices;
     std::vector<int> prenomDe(size_t(fiches.liste.size()), -1);
-    std::vector<QByteArrayView> prenoms;
+    QStringList prenoms;
     for (qsizetype i = 0; i < fiches.liste.size(); ++i) {
         const Fiche &f = fiches.liste[i];
         if (!f.personne)
@@ -300,36 +299,20 @@ std::vector<int> trierFiches(const Fiches &fiches)
         auto it = indices.find(p);
         if (it == indices.end()) {
             it = indices.insert(p, int(prenoms.size()));
-            prenoms.push_back(p);
+            prenoms.append(QString::fromUtf8(p));
         }
         prenomDe[size_t(i)] = it.value();
     }
-    std::vector<QCollatorSortKey> cles;
-    cles.reserve(prenoms.size());
-    for (const QByteArrayView p : prenoms)
-        cles.push_back(collation.sortKey(clePrenom(QString::fromUtf8(p))));
-    std::vector<int> parCle(prenoms.size());
-    for (size_t i = 0; i < parCle.size(); ++i)
-        parCle[i] = int(i);
-    std::sort(parCle.begin(), parCle.end(), [&](int a, int b) { return cles[size_t(a)].compare(cles[size_t(b)]) < 0; });
-    // Names that compare equal share a rank; organisations come first.
-    std::vector<int> rang(parCle.size());
-    for (size_t i = 0; i < parCle.size(); ++i)
-        rang[size_t(parCle[i])] = i > 0 && cles[size_t(parCle[i - 1])].compare(cles[size_t(parCle[i])]) == 0
-            ? rang[size_t(parCle[i - 1])]
-            : int(i);
-    std::vector<int> ordre = ordreDeLecture(fiches);
-    auto cle = [&](int i) { return prenomDe[size_t(i)] < 0 ? -1 : rang[size_t(prenomDe[size_t(i)])]; };
-    std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) {
-        const int ca = cle(a), cb = cle(b);
-        if (ca != cb || ca < 0)
-            return ca < cb;
+    std::vector<int> ordre = ordreDeLecture(fiches.liste.size());
+    const auto finPersonnes = std::partition_point(ordre.begin(), ordre.end(),
+                                                   [&](int i) { return fiches.liste[i].personne; });
+    std::stable_sort(ordre.begin(), finPersonnes, [&](int a, int b) {
         const Fiche &fa = fiches.liste[a], &fb = fiches.liste[b];
         if (const int c = comparerSql(fa.nomNul, fiches.v(fa, Fiche::Nom), fb.nomNul, fiches.v(fb, Fiche::Nom)))
             return c < 0;
         return comparerSql(fa.prenomNul, fiches.v(fa, Fiche::Prenom), fb.prenomNul, fiches.v(fb, Fiche::Prenom)) < 0;
     });
-    return ordre;
+    return ordreParPrenom(std::move(ordre), prenomDe, prenoms);
 }
 
 } // namespace
@@ -356,28 +339,25 @@ dao::Ligne ExporterVCard::fiche(const QObject &record)
 
 void ExporterVCard::trierParPrenom(QList<dao::Ligne> &contacts)
 {
-    QCollator collation(QLocale(QLocale::French, QLocale::France));
-    collation.setCaseSensitivity(Qt::CaseInsensitive);
-    struct Element
-    {
-        bool personne;
-        QString cle;
-        dao::Ligne fiche;
-    };
-    QList<Element> e;
-    e.reserve(contacts.size());
-    for (const dao::Ligne &f : contacts) {
-        const bool personne = f.contains(PRENOM);
-        e.append({personne, personne ? clePrenom(f.value(PRENOM).toString()) : QString(), f});
+    QHash<QString, int> indices;
+    std::vector<int> prenomDe(size_t(contacts.size()), -1);
+    QStringList prenoms;
+    for (qsizetype i = 0; i < contacts.size(); ++i) {
+        if (!contacts[i].contains(PRENOM))
+            continue;
+        const QString p = contacts[i].value(PRENOM).toString();
+        auto it = indices.find(p);
+        if (it == indices.end()) {
+            it = indices.insert(p, int(prenoms.size()));
+            prenoms.append(p);
+        }
+        prenomDe[size_t(i)] = it.value();
     }
-    std::stable_sort(e.begin(), e.end(), [&](const Element &a, const Element &b) {
-        if (a.personne != b.personne)
-            return !a.personne;
-        return a.personne && collation.compare(a.cle, b.cle) < 0;
-    });
-    contacts.clear();
-    for (Element &x : e)
-        contacts.append(std::move(x.fiche));
+    QList<dao::Ligne> tries;
+    tries.reserve(contacts.size());
+    for (const int i : ordreParPrenom(ordreDeLecture(contacts.size()), prenomDe, prenoms))
+        tries.append(std::move(contacts[i]));
+    contacts = std::move(tries);
 }
 
 QString ExporterVCard::parse_VCard(const QList<dao::Ligne> &contacts)
@@ -385,7 +365,7 @@ QString ExporterVCard::parse_VCard(const QList<dao::Ligne> &contacts)
     Fiches fiches;
     for (const dao::Ligne &l : contacts)
         ajouterFiche(fiches, l);
-    return QString::fromUtf8(texteDesCartes(fiches, ordreDeLecture(fiches)));
+    return QString::fromUtf8(texteDesCartes(fiches, ordreDeLecture(fiches.liste.size())));
 }
 
 QString ExporterVCard::dossierDocuments()

@@ -400,6 +400,15 @@ QVariant Lecteur::valeur(int colonne) const
     return lireSelonGenre(cellule(m_stmt, colonne), m_genres[colonne]);
 }
 
+QByteArrayView Lecteur::octets(int colonne) const
+{
+    if (colonne < 0)
+        return {};
+    sqlite3_value *v = cellule(m_stmt, colonne);
+    const auto *p = reinterpret_cast<const char *>(sqlite3_value_text(v));
+    return p ? QByteArrayView(p, sqlite3_value_bytes(v)) : QByteArrayView();
+}
+
 QString Lecteur::texte(int colonne) const
 {
     if (colonne < 0)

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QVarLengthArray>
+#include <QByteArrayView>
 #include <QVariant>
 
 struct sqlite3_stmt;
@@ -65,6 +66,9 @@ public:
     QVariant valeur(int colonne) const;
     // NULL or absent gives a null text; any other value its text form.
     QString texte(int colonne) const;
+    // The cell's text as SQLite gives it, in UTF-8, valid until the next step;
+    // a view without data for NULL or absent.
+    QByteArrayView octets(int colonne) const;
     // As booleen(valeur(colonne)).
     bool booleen(int colonne) const;
     // Date and time fields of a date value (a text that reads as a date); false
