@@ -1,12 +1,13 @@
 #include "platform/FeuilleDePartage.h"
 
+#include "platform/ProgrammeSilencieux.h"
+
 #include <QDBusMetaType>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QDBusUnixFileDescriptor>
 #include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QVariantMap>
 
@@ -52,25 +53,10 @@ QDBusConnection FeuilleDePartage::bus() const
 
 bool FeuilleDePartage::lancer(const QString &programme, const QStringList &arguments)
 {
-    // Not owned: the program goes on if the application ends first.
-    auto *processus = new QProcess;
-    processus->setProgram(programme);
-    processus->setArguments(arguments);
-    processus->setStandardInputFile(QProcess::nullDevice());
-    processus->setStandardOutputFile(QProcess::nullDevice());
-    processus->setStandardErrorFile(QProcess::nullDevice());
-    connect(processus, &QProcess::finished, this, [this, processus](int code, QProcess::ExitStatus statut) {
-        processus->deleteLater();
-        if (statut != QProcess::NormalExit || code != 0)
+    return lancerEnSilence(programme, arguments, this, [this](bool reussi) {
+        if (!reussi)
             lancementEchoue();
     });
-    processus->start();
-    if (!processus->waitForStarted()) {
-        processus->disconnect();
-        processus->deleteLater();
-        return false;
-    }
-    return true;
 }
 
 void FeuilleDePartage::lancementEchoue()

@@ -1,9 +1,10 @@
 #include "platform/OuvreurAdresses.h"
 
+#include "platform/ProgrammeSilencieux.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QVariantMap>
 
@@ -79,29 +80,14 @@ bool OuvreurAdresses::remettre(const QString &, const QUrl &url)
     const QString programme = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
     if (programme.isEmpty())
         return parPortail(url);
-    // Not owned: the program goes on if the application ends first. What it
-    // prints (the address, often) goes nowhere.
-    auto *processus = new QProcess;
-    processus->setProgram(programme);
-    processus->setArguments({url.toString(QUrl::FullyEncoded)});
-    processus->setStandardInputFile(QProcess::nullDevice());
-    processus->setStandardOutputFile(QProcess::nullDevice());
-    processus->setStandardErrorFile(QProcess::nullDevice());
-    auto suite = std::make_shared<Aboutissement>(aboutissementEnCours());
-    auto finir = [processus, suite](bool pris) {
-        processus->disconnect();
-        processus->deleteLater();
-        if (const Aboutissement s = std::exchange(*suite, Aboutissement()); s && !pris)
-            s(false);
-    };
-    connect(processus, &QProcess::finished, this, [finir](int code, QProcess::ExitStatus statut) {
-        finir(statut == QProcess::NormalExit && code == 0);
-    });
-    connect(processus, &QProcess::errorOccurred, this, [finir](QProcess::ProcessError erreur) {
-        if (erreur == QProcess::FailedToStart)
-            finir(false);
-    });
-    processus->start();
+    // The outcome is taken once the program runs: a start that fails is told by the caller.
+    auto suite = std::make_shared<Aboutissement>();
+    if (!lancerEnSilence(programme, {url.toString(QUrl::FullyEncoded)}, this, [suite](bool reussi) {
+            if (const Aboutissement s = std::exchange(*suite, Aboutissement()); s && !reussi)
+                s(false);
+        }))
+        return false;
+    *suite = aboutissementEnCours();
     return true;
 }
 
