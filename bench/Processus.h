@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,14 @@ std::string chargeMoyenne();
 
 // Reads the whole file once, so that the system's page cache holds it.
 void chaufferFichier(const std::string &chemin);
+
+using Horloge = std::chrono::steady_clock;
+
+// Milliseconds from a to b.
+inline double ms(Horloge::time_point a, Horloge::time_point b)
+{
+    return std::chrono::duration<double, std::milli>(b - a).count();
+}
 
 // The median of the values (0 when empty).
 double mediane(std::vector<double> v);

@@ -29,18 +29,14 @@
 namespace {
 
 using banc::verifier;
-using Horloge = std::chrono::steady_clock;
+using banc::Horloge;
+using banc::ms;
 
 constexpr int NombrePatients = 20000;
 constexpr int NombreChoisis = 35;
 constexpr int DejaCopies = 5;
 constexpr double ObjectifRatio = 1.5;
 constexpr double ObjectifEtapeMs = 50;
-
-double ms(Horloge::time_point a, Horloge::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
 
 qint64 recordIdDe(int i)
 {

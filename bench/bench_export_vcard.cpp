@@ -30,17 +30,13 @@
 namespace {
 
 using banc::verifier;
-using Horloge = std::chrono::steady_clock;
+using banc::Horloge;
+using banc::ms;
 
 constexpr int NombrePatients = 9800;
 constexpr int NombreEtablissements = 150;
 constexpr int NombreCaisses = 50;
 constexpr double Objectif = 3.0;
-
-double ms(Horloge::time_point a, Horloge::time_point b)
-{
-    return std::chrono::duration<double, std::milli>(b - a).count();
-}
 
 void peupler(const QString &chemin)
 {
