@@ -61,33 +61,6 @@ QString texteDate(const QDate &d)
     return texteChamps(d, QTime(0, 0));
 }
 
-// The stored form "yyyy-MM-dd HH:mm:ss.zzz", read without Qt's format parser
-// (which costs tens of microseconds a call); false for any other text.
-static bool lireFormeStockee(const QString &t, QDateTime &resultat)
-{
-    if (t.size() != 23 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':'
-        || t[19] != u'.')
-        return false;
-    const auto nombre = [&t](int debut, int longueur, int &n) {
-        n = 0;
-        for (int i = debut; i < debut + longueur; ++i) {
-            const char16_t c = t[i].unicode();
-            if (c < u'0' || c > u'9')
-                return false;
-            n = n * 10 + (c - u'0');
-        }
-        return true;
-    };
-    int a, mo, j, h, mi, s, ms;
-    if (!nombre(0, 4, a) || !nombre(5, 2, mo) || !nombre(8, 2, j) || !nombre(11, 2, h) || !nombre(14, 2, mi)
-        || !nombre(17, 2, s) || !nombre(20, 3, ms))
-        return false;
-    if (!QDate::isValid(a, mo, j) || !QTime::isValid(h, mi, s, ms))
-        return false;
-    resultat = QDateTime(QDate(a, mo, j), QTime(h, mi, s, ms));
-    return true;
-}
-
 namespace {
 
 bool blanc(char16_t c)
@@ -113,6 +86,27 @@ bool nombreDe(QStringView t, qsizetype debut, int longueur, int &n)
     }
     return true;
 }
+
+} // namespace
+
+// The stored form "yyyy-MM-dd HH:mm:ss.zzz", read without Qt's format parser
+// (which costs tens of microseconds a call); false for any other text.
+static bool lireFormeStockee(const QString &t, QDateTime &resultat)
+{
+    if (t.size() != 23 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':'
+        || t[19] != u'.')
+        return false;
+    int a, mo, j, h, mi, s, ms;
+    if (!nombreDe(t, 0, 4, a) || !nombreDe(t, 5, 2, mo) || !nombreDe(t, 8, 2, j) || !nombreDe(t, 11, 2, h)
+        || !nombreDe(t, 14, 2, mi) || !nombreDe(t, 17, 2, s) || !nombreDe(t, 20, 3, ms))
+        return false;
+    if (!QDate::isValid(a, mo, j) || !QTime::isValid(h, mi, s, ms))
+        return false;
+    resultat = QDateTime(QDate(a, mo, j), QTime(h, mi, s, ms));
+    return true;
+}
+
+namespace {
 
 // The forms that SQLite's date and time functions read: "YYYY-MM-DD", then
 // blanks or "T", "HH:MM", ":SS", "." and any number of digits (rounded to
