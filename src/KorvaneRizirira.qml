@@ -306,67 +306,27 @@ Item {
         z: 100
         visible: alerte !== null
         readonly property QtObject alerte: app.alertes.alerteCourante
-        property Item focusAvant: null
-
-        function focaliser() {
-            const boutons = chargeurAlertes.item ? chargeurAlertes.item.boutons : null
-            if (!alerte || !boutons || boutons.count === 0)
-                return
-            boutons.itemAt(boutons.count - 1).forceActiveFocus(Qt.OtherFocusReason)
-        }
-        function deplacerFocus(pas) {
-            const boutons = chargeurAlertes.item ? chargeurAlertes.item.boutons : null
-            if (!boutons || boutons.count === 0)
-                return
-            let i = boutons.count - 1
-            for (let k = 0; k < boutons.count; ++k)
-                if (boutons.itemAt(k).activeFocus)
-                    i = k
-            boutons.itemAt((i + pas + boutons.count) % boutons.count).forceActiveFocus(pas > 0 ? Qt.TabFocusReason : Qt.BacktabFocusReason)
+        FocusAlertes {
+            id: focusAlertes
+            couche: coucheAlertes
+            boutons: chargeurAlertes.item ? chargeurAlertes.item.boutons : null
+            repli: fenetre
         }
         // Made the first time an alert shows.
         onAlerteChanged: {
-            if (alerte) {
-                const w = coucheAlertes.Window.window
-                if (!activeFocus && w && w.activeFocusItem)
-                    focusAvant = w.activeFocusItem
+            if (alerte)
                 chargeurAlertes.active = true
-                Qt.callLater(focaliser)
-            } else {
-                const avant = focusAvant
-                focusAvant = null
-                if (avant && avant.visible && avant.enabled)
-                    avant.forceActiveFocus(Qt.OtherFocusReason)
-                else if (activeFocus)
-                    fenetre.forceActiveFocus(Qt.OtherFocusReason)
-            }
+            focusAlertes.alerteChangee(alerte !== null)
         }
-        // A screen that gives the focus to one of its fields while an alert
-        // shows (the field to fill in) gets it once the alert is closed.
-        Connections {
-            target: coucheAlertes.alerte ? coucheAlertes.Window.window : null
-            function onActiveFocusItemChanged() {
-                const w = coucheAlertes.Window.window
-                const f = w ? w.activeFocusItem : null
-                let p = f
-                while (p && p !== coucheAlertes)
-                    p = p.parent
-                if (!f || p)
-                    return
-                if (f !== w.contentItem && f !== fenetre)
-                    coucheAlertes.focusAvant = f
-                coucheAlertes.focaliser()
-            }
-        }
-        Component.onCompleted: if (alerte) { chargeurAlertes.active = true; Qt.callLater(focaliser) }
+        Component.onCompleted: if (alerte) { chargeurAlertes.active = true; focusAlertes.alerteChangee(true) }
         // Every key stops here while an alert shows; the focused button takes
         // the space bar first.
         Keys.enabled: alerte !== null
         Keys.onPressed: event => {
             if (event.key === Qt.Key_Tab)
-                deplacerFocus(1)
+                focusAlertes.deplacerFocus(1)
             else if (event.key === Qt.Key_Backtab)
-                deplacerFocus(-1)
+                focusAlertes.deplacerFocus(-1)
             event.accepted = true
         }
         Keys.onReleased: event => { event.accepted = true }
@@ -374,7 +334,7 @@ Item {
             id: chargeurAlertes
             anchors.fill: parent
             active: false
-            onLoaded: coucheAlertes.focaliser()
+            onLoaded: focusAlertes.focaliser()
             sourceComponent: Item {
                 property alias boutons: repeteurBoutons
                 MouseArea {
@@ -430,7 +390,7 @@ Item {
                             Repeater {
                                 id: repeteurBoutons
                                 model: coucheAlertes.alerte ? coucheAlertes.alerte.boutons : []
-                                onItemAdded: Qt.callLater(coucheAlertes.focaliser)
+                                onItemAdded: focusAlertes.focaliserPlusTard()
                                 delegate: Button {
                                     id: boutonAlerte
                                     objectName: "boutonAlerte" + index
@@ -442,8 +402,8 @@ Item {
                                     Keys.onReturnPressed: clicked()
                                     Keys.onEnterPressed: clicked()
                                     // Tab stays among the alert's buttons.
-                                    Keys.onTabPressed: event => { coucheAlertes.deplacerFocus(1); event.accepted = true }
-                                    Keys.onBacktabPressed: event => { coucheAlertes.deplacerFocus(-1); event.accepted = true }
+                                    Keys.onTabPressed: event => { focusAlertes.deplacerFocus(1); event.accepted = true }
+                                    Keys.onBacktabPressed: event => { focusAlertes.deplacerFocus(-1); event.accepted = true }
                                     // The keyboard's focus, visible.
                                     Rectangle {
                                         objectName: "anneauFocus"
