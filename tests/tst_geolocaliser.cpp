@@ -4,11 +4,11 @@
 #include "dao/Patient.h"
 #include "gui/AfficherSimpleStageWebView.h"
 #include "gui/ViewNavigator.h"
-#include "platform/VueWeb.h"
 #include "views/ContactsView.h"
 #include "views/GeolocaliserView.h"
 #include "views_tablettes/GeolocaliserView.h"
 
+#include <QDir>
 #include <QHostAddress>
 #include <QProcess>
 #include <QSslCertificate>
@@ -139,6 +139,28 @@ QQuickItem *webViewDe(gui::ViewNavigator *nav)
     return geo && geo->mySSWV ? geo->mySSWV->webView() : nullptr;
 }
 
+// Every process below this one (the web view's program and its own).
+QList<int> descendants()
+{
+    QMultiHash<int, int> enfants;
+    for (const QString &nom : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        bool ok = false;
+        const int pid = nom.toInt(&ok);
+        QFile f(QStringLiteral("/proc/%1/stat").arg(nom));
+        if (!ok || !f.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray stat = f.readAll();
+        const QList<QByteArray> champs = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        if (champs.size() > 1 && champs.at(0) != "Z")
+            enfants.insert(champs.at(1).toInt(), pid);
+    }
+    QList<int> tous{int(QCoreApplication::applicationPid())};
+    for (qsizetype i = 0; i < tous.size(); ++i)
+        tous += enfants.values(tous.at(i));
+    tous.removeFirst();
+    return tous;
+}
+
 } // namespace
 
 // Every address the web view shows, as it changes.
@@ -199,6 +221,10 @@ private slots:
     void pageInjoignable_data();
     void pageInjoignable();
     void consoleMuette();
+    void aucunProcessusApresDepart_data();
+    void aucunProcessusApresDepart();
+    void programmeRebelle_data();
+    void programmeRebelle();
     void cleanup() { views::GeolocaliserView::remplacerUrlAffichageCarte(QString()); }
 };
 
@@ -401,14 +427,19 @@ void TstGeolocaliser::porteurFerme()
     gui::AfficherSimpleStageWebView *porteur = geo->mySSWV;
     QPointer<QQuickItem> vue = porteur->webView();
     QVERIFY(vue);
-    const QPointer<QObject> profil = vue->property("profile").value<QObject *>();
-    QVERIFY(profil);
+    const QPointer<QProcess> programme = porteur->programme();
+    QVERIFY(programme);
+    QTRY_VERIFY_WITH_TIMEOUT(vue->property("offTheRecord").toBool(), 20000);
+    const qint64 pid = programme->processId();
+    QVERIFY(pid > 0);
     porteur->close();
     QVERIFY(!porteur->webView());
+    QVERIFY(!porteur->programme());
     QVERIFY(porteur->rectangle().isEmpty());
-    // The view goes, and its profile with it.
+    // The view goes, and its program with it.
     QTRY_VERIFY(!vue);
-    QVERIFY(!profil);
+    QTRY_VERIFY_WITH_TIMEOUT(!programme, 10000);
+    QVERIFY(!descendants().contains(int(pid)));
     // Closed for good: a second close, a resize, a new init and the
     // deactivation change nothing.
     porteur->close();
@@ -416,6 +447,7 @@ void TstGeolocaliser::porteurFerme()
     porteur->onStageResized();
     porteur->init();
     QVERIFY(!porteur->webView());
+    QVERIFY(!porteur->programme());
     QVERIFY(!t.controle(QStringLiteral("webView")));
     nav->pushView(views::ContactsView::classeVue());
     QCOMPARE(nav->length(), 3);
@@ -477,9 +509,8 @@ void TstGeolocaliser::carteTelephone()
     QVERIFY(vue);
     // Between the action bar and the advert strip.
     QCOMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 476, 800 - 69 - 76));
-    QObject *profil = vue->property("profile").value<QObject *>();
-    QVERIFY(profil);
-    QVERIFY(profil->property("offTheRecord").toBool());
+    // Reported by the program.
+    QTRY_VERIFY_WITH_TIMEOUT(vue->property("offTheRecord").toBool(), 20000);
 
     const QString attendu = CHEMIN_CARTE
         + "?adresseCompl=3%2C%20rue%20de%20l%27%C3%89glise%20%26%20fils%2C%20Saint-%C3%89tienne%20%2CFRANCE"
@@ -504,27 +535,34 @@ void TstGeolocaliser::carteTelephone()
     t.fenetre()->resize(480, 800);
     QTRY_COMPARE(geo->mySSWV->rectangle(), QRect(0, 69, 476, 800 - 69 - 76));
 
-    // Another screen pushed over the map closes the web view at once.
+    // Another screen pushed over the map closes the web view at once and
+    // ends its program.
     QPointer<gui::AfficherSimpleStageWebView> porteur = geo->mySSWV.data();
+    QPointer<QProcess> programme = porteur->programme();
+    QVERIFY(programme);
     nav->pushView(views::ContactsView::classeVue());
     QVERIFY(!vue || !vue->isVisible());
     QTRY_VERIFY(!vue);
     QTRY_VERIFY(!porteur);
+    QTRY_VERIFY_WITH_TIMEOUT(!programme, 10000);
 
-    // Back: a new screen, a new request.
+    // Back: a new screen, a new program, a new request.
     t.toucheRetour();
     QVERIFY(webViewDe(nav));
+    geo = qobject_cast<views::GeolocaliserView *>(nav->activeView());
+    programme = geo->mySSWV->programme();
+    QVERIFY(programme);
     QTRY_COMPARE_WITH_TIMEOUT(serveur.ciblesCarte().size(), 2, 20000);
     QCOMPARE(serveur.ciblesCarte().at(1), attendu);
 
-    // Back again, the page holding the focus: the map screen goes and
-    // takes its web view with it.
+    // Back again: the map screen goes and takes its web view and program
+    // with it.
     vue = webViewDe(nav);
     t.taper(vue);
-    QTRY_VERIFY(vue->hasActiveFocus());
     t.toucheRetour();
     QTRY_VERIFY(!vue);
     QCOMPARE(nav->length(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!programme, 10000);
 }
 
 void TstGeolocaliser::carteTablette()
@@ -640,7 +678,8 @@ void TstGeolocaliser::pageInjoignable()
                   contact(PatientG, {{"prenom", "A"}, {"nom", "B"}, {"ville", "Lyon"}}));
     QQuickItem *vue = webViewDe(nav);
     QVERIFY(vue);
-    QVERIFY(!vue->property("settings").value<QObject *>()->property("errorPageEnabled").toBool());
+    // The engine's error page is off in the program.
+    QTRY_VERIFY_WITH_TIMEOUT(!vue->property("errorPageEnabled").toBool(), 20000);
     QQuickItem *message = vue->findChild<QQuickItem *>(QStringLiteral("messageCarte"));
     QVERIFY(message);
     QTRY_VERIFY_WITH_TIMEOUT(message->isVisible(), 20000);
@@ -677,6 +716,74 @@ void TstGeolocaliser::consoleMuette()
     qInstallMessageHandler(avant);
     for (const QString &m : std::as_const(messages))
         QVERIFY2(!m.contains(QLatin1String("adresse")) && !m.contains(QLatin1String("Haute")), qPrintable(m));
+}
+
+void TstGeolocaliser::aucunProcessusApresDepart_data()
+{
+    donneesTelephoneTablette();
+}
+
+// The map screen left, no process of the web view stays: the program, the
+// engine's and the page's are gone.
+void TstGeolocaliser::aucunProcessusApresDepart()
+{
+    QFETCH(bool, tablette);
+    QTRY_VERIFY_WITH_TIMEOUT(descendants().isEmpty(), 10000);
+    ServeurCarte serveur;
+    views::GeolocaliserView::remplacerUrlAffichageCarte(serveur.base() + CHEMIN_CARTE);
+    ApplicationDeTest t(tablette ? QSize(1280, 800) : QSize(480, 800), 240);
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(tablette ? views_tablettes::GeolocaliserView::classeVue() : views::GeolocaliserView::classeVue(),
+                  contact(PatientG, {{"nom", "B"}, {"ville", "Lyon"}}));
+    QQuickItem *vue = webViewDe(nav);
+    QVERIFY(vue);
+    QTRY_COMPARE_WITH_TIMEOUT(serveur.ciblesCarte().size(), 1, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!vue->property("loading").toBool(), 20000);
+    // The engine's helpers run below the program.
+    QVERIFY2(descendants().size() >= 2, qPrintable(QString::number(descendants().size())));
+    nav->popView();
+    QCOMPARE(nav->length(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(descendants().isEmpty(), 10000);
+}
+
+void TstGeolocaliser::programmeRebelle_data()
+{
+    QTest::addColumn<QString>("script");
+    // A program that ignores what it is told and its input's end.
+    QTest::newRow("deaf") << QStringLiteral("#!/bin/sh\ntrap '' TERM INT HUP\nexec sleep 60 <&-\n");
+    QTest::newRow("missing") << QString();
+}
+
+// A program that does not end when asked is killed; one that cannot start
+// shows nothing, and the screen still goes.
+void TstGeolocaliser::programmeRebelle()
+{
+    QFETCH(QString, script);
+    QTemporaryDir dossier;
+    const QString chemin = dossier.filePath(QStringLiteral("vueweb"));
+    if (!script.isEmpty()) {
+        QFile f(chemin);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(script.toUtf8());
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    }
+    ServeurCarte serveur;
+    views::GeolocaliserView::remplacerUrlAffichageCarte(serveur.base() + CHEMIN_CARTE);
+    ApplicationDeTest t(QSize(480, 800), 240);
+    gui::AfficherSimpleStageWebView::remplacerProgramme(chemin);
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(views::GeolocaliserView::classeVue(), contact(PatientG, {{"nom", "B"}}));
+    auto *geo = qobject_cast<views::GeolocaliserView *>(nav->activeView());
+    QVERIFY(geo && geo->mySSWV && geo->mySSWV->webView());
+    const QPointer<QProcess> programme = geo->mySSWV->programme();
+    QVERIFY(programme);
+    if (!script.isEmpty())
+        QTRY_COMPARE(programme->state(), QProcess::Running);
+    nav->popView();
+    QCOMPARE(nav->length(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!programme, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(descendants().isEmpty(), 10000);
 }
 
 QTEST_MAIN(TstGeolocaliser)

@@ -1,34 +1,32 @@
 #include "gui/AfficherSimpleStageWebView.h"
 
+#include "KorvaneRizirira.h"
 #include "gui/Garde.h"
+#include "gui/ToucheRetour.h"
 #include "gui/View.h"
+#include "platform/AlerteNative.h"
+#include "platform/OriginePage.h"
 
 #include <QCoreApplication>
-#include <QMetaMethod>
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QProcess>
 #include <QQmlComponent>
 #include <QQmlContext>
 #include <QQmlEngine>
 #include <QQuickWindow>
 #include <QTimer>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace gui {
 
 namespace {
 
-// Chromium frees what the page held on its own tasks after the view goes.
-constexpr int DelaiRestitutionMs = 2000;
+// How long the program has to end on its own before it is killed.
+constexpr int DelaiArretMs = 3000;
 
-// The heap that the freed pages leave goes back to the system.
-void rendreMemoireLibre()
-{
-#if defined(__GLIBC__)
-    malloc_trim(0);
-#endif
-}
+QString g_programme;
+
+Q_LOGGING_CATEGORY(journalVueWeb, "korvane.vueweb")
 
 } // namespace
 
@@ -49,9 +47,25 @@ AfficherSimpleStageWebView::~AfficherSimpleStageWebView()
     close();
 }
 
+QString AfficherSimpleStageWebView::cheminProgramme()
+{
+    return g_programme.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/KorvaneVueWeb")
+                                 : g_programme;
+}
+
+void AfficherSimpleStageWebView::remplacerProgramme(const QString &chemin)
+{
+    g_programme = chemin;
+}
+
 QQuickWindow *AfficherSimpleStageWebView::fenetre() const
 {
     return window();
+}
+
+QProcess *AfficherSimpleStageWebView::programme() const
+{
+    return m_programme;
 }
 
 void AfficherSimpleStageWebView::itemChange(ItemChange change, const ItemChangeData &value)
@@ -89,10 +103,87 @@ void AfficherSimpleStageWebView::init()
     // The window neither scales nor centres its content: nothing to align.
     connect(w, &QWindow::widthChanged, this, [this] { garde([&] { onStageResized(); }); });
     connect(w, &QWindow::heightChanged, this, [this] { garde([&] { onStageResized(); }); });
-    // Load errors are left to the page: the view shows what it shows.
+    // The layers that lie over the web view.
+    if (KorvaneRizirira *app = myView->app()) {
+        connect(app, &KorvaneRizirira::viewMenuOuvertChanged, this, [this] { garde([&] { majVisibilite(); }); });
+        if (auto *alertes = qobject_cast<platform::AlerteNative *>(app->alertesObjet()))
+            connect(alertes, &platform::AlerteNative::alerteCouranteChanged, this,
+                    [this] { garde([&] { majVisibilite(); }); });
+    }
 
+    auto *p = new QProcess(this);
+    m_programme = p;
+    connect(p, &QProcess::readyReadStandardOutput, this, [this] { garde([&] { lireRapports(); }); });
+    connect(p, &QProcess::readyReadStandardError, this, [this] { garde([&] { lireErreurs(); }); });
+    p->start(cheminProgramme(), QStringList());
+    // Its window goes into ours where windows of two programs can share one.
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        envoyer("parent " + QByteArray::number(quint64(w->winId())));
     placer();
-    vue->setProperty("url", QUrl(strMyURL));
+    envoyer("url " + QUrl::toPercentEncoding(strMyURL));
+    majVisibilite();
+}
+
+void AfficherSimpleStageWebView::envoyer(const QByteArray &ligne)
+{
+    if (m_programme)
+        m_programme->write(ligne + '\n');
+}
+
+void AfficherSimpleStageWebView::lireRapports()
+{
+    // A report may close this holder (the back key): the program is then gone.
+    while (m_programme && m_programme->canReadLine())
+        rapport(m_programme->readLine().trimmed().split(' '));
+}
+
+void AfficherSimpleStageWebView::lireErreurs()
+{
+    if (!m_programme)
+        return;
+    const QList<QByteArray> lignes = m_programme->readAllStandardError().split('\n');
+    for (const QByteArray &l : lignes)
+        if (!l.trimmed().isEmpty())
+            qCInfo(journalVueWeb, "%s", l.constData());
+}
+
+void AfficherSimpleStageWebView::rapport(const QList<QByteArray> &mots)
+{
+    const QByteArray &cle = mots.first();
+    if (cle == "retour") {
+        ToucheRetour::instance()->relachee();
+        return;
+    }
+    if (cle == "chargement" && mots.size() == 4) {
+        chargementTermine(mots.at(1).toInt(), mots.at(2).toInt(), mots.at(3).toInt());
+        return;
+    }
+    if (mots.size() != 2 || !_webView)
+        return;
+    const QByteArray valeur = QByteArray::fromPercentEncoding(mots.at(1));
+    if (cle == "loading" || cle == "offTheRecord" || cle == "errorPageEnabled")
+        _webView->setProperty(cle.constData(), valeur == "1");
+    else if (cle == "url")
+        _webView->setProperty("url", QUrl::fromEncoded(valeur));
+    else if (cle == "title")
+        _webView->setProperty("title", QString::fromUtf8(valeur));
+}
+
+void AfficherSimpleStageWebView::majVisibilite()
+{
+    if (!_webView)
+        return;
+    bool couvert = m_injoignable;
+    if (KorvaneRizirira *app = myView ? myView->app() : nullptr) {
+        couvert = couvert || app->viewMenuOuvert();
+        if (auto *alertes = qobject_cast<platform::AlerteNative *>(app->alertesObjet()))
+            couvert = couvert || alertes->alerteCourante();
+    }
+    const int visible = couvert ? 0 : 1;
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    envoyer(visible ? "montrer" : "cacher");
 }
 
 int AfficherSimpleStageWebView::hauteur() const
@@ -109,6 +200,9 @@ void AfficherSimpleStageWebView::placer()
     const QPointF origine = mapFromScene(QPointF(0, intStageWebViewPositionY));
     _webView->setPosition(origine);
     _webView->setSize(QSizeF(qMax(0, intStageWebViewWidth), qMax(0, hauteur())));
+    const QRect r = rectangle();
+    envoyer("geometrie " + QByteArray::number(r.x()) + ' ' + QByteArray::number(r.y()) + ' '
+            + QByteArray::number(r.width()) + ' ' + QByteArray::number(r.height()));
 }
 
 void AfficherSimpleStageWebView::onStageResized()
@@ -134,14 +228,36 @@ void AfficherSimpleStageWebView::close()
     _webView = nullptr;
     if (QQuickWindow *w = fenetre())
         disconnect(w, nullptr, this, nullptr);
+    if (KorvaneRizirira *app = myView ? myView->app() : nullptr) {
+        disconnect(app, nullptr, this, nullptr);
+        if (QObject *alertes = app->alertesObjet())
+            disconnect(alertes, nullptr, this, nullptr);
+    }
     vue->setVisible(false);
     vue->setParentItem(nullptr);
-    // Deferred: a signal of the view may still be on the stack. The view takes
-    // its profile with it; a while later the freed heap is given back.
-    connect(vue, &QObject::destroyed, QCoreApplication::instance(), [] {
-        QTimer::singleShot(DelaiRestitutionMs, QCoreApplication::instance(), [] { rendreMemoireLibre(); });
-    });
+    // Deferred: a signal of the holder may still be on the stack.
     vue->deleteLater();
+
+    // The program is asked to end, and killed if it has not ended a while
+    // later; its process outlives the holder until then.
+    QProcess *p = m_programme;
+    m_programme = nullptr;
+    if (!p)
+        return;
+    disconnect(p, nullptr, this, nullptr);
+    p->setParent(QCoreApplication::instance());
+    if (p->state() == QProcess::NotRunning) {
+        p->deleteLater();
+        return;
+    }
+    connect(p, &QProcess::finished, p, &QObject::deleteLater);
+    connect(p, &QProcess::errorOccurred, p, [p](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            p->deleteLater();
+    });
+    p->write("quitter\n");
+    p->closeWriteChannel();
+    QTimer::singleShot(DelaiArretMs, p, [p] { p->kill(); });
 }
 
 QRect AfficherSimpleStageWebView::rectangle() const
@@ -154,43 +270,7 @@ QRect AfficherSimpleStageWebView::rectangle() const
 
 bool AfficherSimpleStageWebView::navigationPermise(const QUrl &page, const QUrl &cible)
 {
-    // The page's origin: scheme, host and port.
-    const auto port = [](const QUrl &u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
-    const QString hote = page.host();
-    return !hote.isEmpty() && cible.host().compare(hote, Qt::CaseInsensitive) == 0
-        && (cible.scheme() == QLatin1String("http") || cible.scheme() == QLatin1String("https"))
-        && cible.scheme() == page.scheme() && port(cible) == port(page);
-}
-
-void AfficherSimpleStageWebView::navigationDemandee(QObject *requete)
-{
-    garde([&] {
-        if (!requete)
-            return;
-        const bool principal = requete->property("isMainFrame").toBool();
-        const QUrl cible = requete->property("url").toUrl();
-        if (principal && !navigationPermise(QUrl(strMyURL), cible))
-            QMetaObject::invokeMethod(requete, "reject");
-    });
-}
-
-bool AfficherSimpleStageWebView::permissionAccordee(const QUrl &, int) const
-{
-    return false;
-}
-
-void AfficherSimpleStageWebView::erreurCertificat(const QVariant &erreur)
-{
-    garde([&] {
-        // A value type: its method is called on a copy, which shares the request.
-        QVariant copie = erreur;
-        const QMetaObject *mo = copie.metaType().metaObject();
-        if (!mo)
-            return;
-        const int i = mo->indexOfMethod("rejectCertificate()");
-        if (i >= 0)
-            mo->method(i).invokeOnGadget(copie.data());
-    });
+    return platform::memeOrigine(page, cible);
 }
 
 void AfficherSimpleStageWebView::chargementTermine(int statut, int domaine, int code)
@@ -210,6 +290,8 @@ void AfficherSimpleStageWebView::chargementTermine(int statut, int domaine, int 
         return;
     m_injoignable = injoignable;
     emit messageErreurChanged();
+    // The message lies where the program's window was.
+    majVisibilite();
 }
 
 QString AfficherSimpleStageWebView::messageErreur() const
@@ -217,11 +299,6 @@ QString AfficherSimpleStageWebView::messageErreur() const
     return m_injoignable ? QStringLiteral("La carte n'a pas pu être chargée : le serveur de cartes est "
                                           "injoignable. Vérifiez la connexion à Internet.")
                          : QString();
-}
-
-void AfficherSimpleStageWebView::nouvelleFenetreDemandee(QObject *)
-{
-    // Ignored: the page opens no other window.
 }
 
 } // namespace gui

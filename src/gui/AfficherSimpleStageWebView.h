@@ -5,23 +5,28 @@
 #include <QRect>
 #include <QString>
 #include <QUrl>
-#include <QVariant>
+
+class QProcess;
 
 namespace gui {
 
 class View;
 
 // Holder of the web view that a screen lays over itself under the action
-// bar. It has no content of its own: added to the screen's layout it creates
-// the web view (Qt WebEngine, whose layout is loaded only here), places it,
-// follows the window's size, and closes it when the screen stops being the
-// active one. All sizes are window pixels, whole numbers.
+// bar. The web view is a program of its own (KorvaneVueWeb, the only one
+// that loads Qt WebEngine), started by `init` and ended by `close`, whose
+// window lies as a native child of the application's window over the
+// holder's placeholder item (under the offscreen platform the program runs
+// unseen and the placeholder alone holds the place). The holder places it,
+// follows the window's size, hides it while a layer of the application lies
+// over it (the view menu, an alert, its own message), and closes it when the
+// screen stops being the active one. All sizes are window pixels, whole numbers.
 //
-// The page is health data's neighbour: the view runs in an off-the-record
-// profile, keeps its main frame on the origin of the address it was given,
-// denies every permission and ignores new windows; certificate errors are
-// refused; the page's console messages are dropped (they may hold the
-// address).
+// The page is health data's neighbour: the program runs it in an
+// off-the-record profile, keeps its main frame on the origin of the address
+// it was given, denies every permission, ignores new windows, refuses
+// certificate errors and drops the page's console messages (they may hold
+// the address).
 class AfficherSimpleStageWebView : public QQuickItem
 {
     Q_OBJECT
@@ -38,8 +43,12 @@ public:
     qint32 intStageWebViewWidth = 0;
     quint32 hauteurReduction = 0;
 
-    // The web view while it is shown (null before init and after close).
+    // The placeholder of the web view while it is shown (null before init
+    // and after close). It carries what the program reports of the page:
+    // `loading`, `url`, `title`, `offTheRecord`, `errorPageEnabled`.
     QQuickItem *webView() const { return _webView; }
+    // The program while it runs for this holder (null after close).
+    QProcess *programme() const;
     // Its rectangle in window pixels (empty without a web view): from 2
     // pixels under the action bar down to the bottom reserve.
     QRect rectangle() const;
@@ -47,25 +56,22 @@ public:
     void init();
     void onStageResized();
     void onDesactivateView();
-    // Takes the web view off the screen and disposes of it; does nothing
+    // Takes the web view off the screen and ends its program; does nothing
     // without one.
     void close();
 
-    // Called by the web view's layout.
-    // Main-frame navigations stay on the page's host.
-    Q_INVOKABLE void navigationDemandee(QObject *requete);
-    // Every permission is denied.
-    Q_INVOKABLE bool permissionAccordee(const QUrl &origine, int fonction) const;
-    Q_INVOKABLE void erreurCertificat(const QVariant &erreur);
-    Q_INVOKABLE void nouvelleFenetreDemandee(QObject *requete);
     // A load changed state: its status, error domain and error code
     // (QWebEngineLoadingInfo's).
-    Q_INVOKABLE void chargementTermine(int statut, int domaine, int code);
+    void chargementTermine(int statut, int domaine, int code);
 
     QString messageErreur() const;
 
     // Origin test of a main-frame navigation (scheme, host and port).
     static bool navigationPermise(const QUrl &page, const QUrl &cible);
+
+    // The program: next to the application's executable, unless tests name another.
+    static QString cheminProgramme();
+    static void remplacerProgramme(const QString &chemin);
 
 signals:
     void messageErreurChanged();
@@ -77,10 +83,18 @@ private:
     void placer();
     int hauteur() const;
     QQuickWindow *fenetre() const;
+    void envoyer(const QByteArray &ligne);
+    void lireRapports();
+    void lireErreurs();
+    void rapport(const QList<QByteArray> &mots);
+    // Shows the program's window unless a layer lies over it.
+    void majVisibilite();
 
     QPointer<QQuickItem> _webView;
+    QPointer<QProcess> m_programme;
     bool m_ferme = false;
     bool m_injoignable = false;
+    int m_visible = -1; // last state sent: -1 none, 0 hidden, 1 shown
 };
 
 } // namespace gui

@@ -1,34 +1,17 @@
 import QtQuick
-import QtWebEngine
 
-// The web view of AfficherSimpleStageWebView, which places it and decides
-// on its requests. Nothing of the page is kept on disk.
-WebEngineView {
+// The place of the web view, whose window the program of the page lays over
+// it; AfficherSimpleStageWebView places it and sets what the program reports.
+Item {
     id: webView
     objectName: "webView"
     required property QtObject holder
 
-    profile: WebEngineProfile {
-        objectName: "profilWebView"
-        offTheRecord: true
-        httpCacheType: WebEngineProfile.MemoryHttpCache
-        persistentCookiesPolicy: WebEngineProfile.NoPersistentCookies
-    }
-    settings.javascriptCanOpenWindows: false
-    settings.localContentCanAccessFileUrls: false
-    settings.localContentCanAccessRemoteUrls: false
-    settings.unknownUrlSchemePolicy: WebEngineSettings.DisallowUnknownUrlSchemes
-    // A page that cannot be reached shows our message, not the engine's page.
-    settings.errorPageEnabled: false
-
-    onNavigationRequested: (requete) => holder.navigationDemandee(requete)
-    onFeaturePermissionRequested: (origine, fonction) =>
-        webView.grantFeaturePermission(origine, fonction, holder.permissionAccordee(origine, fonction))
-    onCertificateError: (erreur) => holder.erreurCertificat(erreur)
-    onNewWindowRequested: (requete) => holder.nouvelleFenetreDemandee(requete)
-    onLoadingChanged: (info) => holder.chargementTermine(info.status, info.errorDomain, info.errorCode)
-    // Handled, so never printed: the page's messages may hold the address.
-    onJavaScriptConsoleMessage: (niveau, message, ligne, source) => {}
+    property bool loading: false
+    property url url
+    property string title
+    property bool offTheRecord: false
+    property bool errorPageEnabled: true
 
     Rectangle {
         objectName: "messageCarte"

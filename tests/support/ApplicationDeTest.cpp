@@ -1,5 +1,6 @@
 #include "ApplicationDeTest.h"
 
+#include "gui/AfficherSimpleStageWebView.h"
 #include "gui/MultiSelectComponent.h"
 #include "gui/MultiSelectList.h"
 #include "platform/AlerteNative.h"
@@ -11,6 +12,8 @@
 ApplicationDeTest::ApplicationDeTest(QSize ecran, int dpi, const QString &systeme, bool demarrer)
     : m_appareil(new AppareilDeTest(platform::Appareil::Reglages{ecran, dpi, systeme}))
 {
+    // The map screen's web view: the program of this build.
+    gui::AfficherSimpleStageWebView::remplacerProgramme(QStringLiteral(KORVANE_VUE_WEB));
     KorvaneRizirira::Options o;
     o.appareil = m_appareil;
     o.alertes = new platform::AlerteNative;

@@ -3,15 +3,11 @@
 #include "BaseDeTest.h"
 #include "KorvaneRizirira.h"
 #include "platform/Appareil.h"
-#include "platform/VueWeb.h"
 
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSize>
 #include <memory>
-
-// Screens may show the web view: what it needs is set before QGuiApplication.
-inline const bool g_vueWebPreparee = (platform::preparerVueWeb(), true);
 
 // A device whose exit call is only counted.
 class AppareilDeTest : public platform::Appareil
