@@ -1,5 +1,6 @@
 // Memory that the map screen leaves behind: the RSS of the application (on a
-// file of 100,000 visits) and of the helper processes it has started, 5 s
+// file of 100,000 visits) and of every process below it (the web view's
+// program and the engine's processes, while they run), 5 s
 // after its first frame, then while the map screen shows a page (served on
 // 127.0.0.1, a canvas drawn by a script), then 15 s after the screen is left.
 // The ratio is the RSS 15 s after leaving against the RSS before the map was
@@ -12,7 +13,6 @@
 #include "KorvaneRizirira.h"
 #include "gui/AfficherSimpleStageWebView.h"
 #include "gui/ViewNavigator.h"
-#include "platform/VueWeb.h"
 #include "views/GeolocaliserView.h"
 
 #include <QDeadlineTimer>
@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QHostAddress>
 #include <QPointer>
+#include <QProcess>
 #include <QQmlPropertyMap>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -137,11 +138,11 @@ void afficher(const char *nom, const Releve &r)
 
 int main(int argc, char **argv)
 {
-    platform::preparerVueWeb();
     banc::preparerPlateforme();
     QGuiApplication application(argc, argv);
     std::printf("plateforme : %s\n", qPrintable(QGuiApplication::platformName()));
 
+    gui::AfficherSimpleStageWebView::remplacerProgramme(QStringLiteral(KORVANE_VUE_WEB));
     ServeurPage serveur;
     views::GeolocaliserView::remplacerUrlAffichageCarte(
         QStringLiteral("http://127.0.0.1:%1/korvane/geocoder-afficher.php").arg(serveur.serverPort()));
@@ -180,7 +181,8 @@ int main(int argc, char **argv)
     QTest::qWait(2000);
     const Releve ouverte = relever();
 
-    const QPointer<QObject> vueSuivie = vue, profil = vue->property("profile").value<QObject *>();
+    const QPointer<QObject> vueSuivie = vue;
+    const QPointer<QProcess> programme = carte->mySSWV->programme();
     nav->popView();
     QTest::qWait(ApresDepartS * 1000);
     const Releve apres = relever();
@@ -189,8 +191,8 @@ int main(int argc, char **argv)
     afficher("avant la carte", avant);
     afficher("carte affichée", ouverte);
     afficher("15 s après l'avoir quittée", apres);
-    std::printf("après le départ : vue %s, profil %s\n", vueSuivie ? "encore là" : "détruite",
-                profil ? "encore là" : "détruit");
+    std::printf("après le départ : vue %s, programme %s\n", vueSuivie ? "encore là" : "détruite",
+                programme ? "encore là" : "terminé");
     std::printf("charge moyenne (1, 5, 15 min) : %s\n", banc::chargeMoyenne().c_str());
     std::printf("le processus seul : %.2f fois son RSS d'avant la carte\n", apres.rssProcessus / avant.rssProcessus);
     const double r = apres.total() / avant.total();
