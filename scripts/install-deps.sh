@@ -5,7 +5,7 @@ set -e
 PKGS="build-essential cmake pkg-config ca-certificates tzdata locales \
  libsqlite3-dev \
  qt6-base-dev qt6-base-dev-tools qt6-declarative-dev qt6-declarative-dev-tools \
- qt6-qpa-plugins libqt6opengl6-dev \
+ qt6-qpa-plugins libqt6opengl6-dev libxcb1-dev \
  qml6-module-qtquick qml6-module-qtquick-controls qml6-module-qtquick-templates \
  qml6-module-qtquick-layouts qml6-module-qtquick-window qml6-module-qtqml-workerscript \
  qml6-module-qtquick-shapes qml6-module-qtqml \

@@ -153,6 +153,7 @@ private slots:
     void initTestCase() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
     void carteIncrustee_data();
     void carteIncrustee();
+    void messageInjoignable();
     void cleanup() { views::GeolocaliserView::remplacerUrlAffichageCarte(QString()); }
 };
 
@@ -230,6 +231,38 @@ void TstCarteX11::carteIncrustee()
     escape(carte);
     QTRY_COMPARE(nav->length(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!programme, 10000);
+}
+
+// A page that cannot be reached: the application's message shows where the
+// page would, the program's window hidden.
+void TstCarteX11::messageInjoignable()
+{
+    quint16 port = 0;
+    {
+        QTcpServer ferme;
+        QVERIFY(ferme.listen(QHostAddress(QStringLiteral("127.0.0.1")), 0));
+        port = ferme.serverPort();
+    }
+    views::GeolocaliserView::remplacerUrlAffichageCarte(
+        QStringLiteral("http://127.0.0.1:%1/korvane/geocoder-afficher.php").arg(port));
+    ApplicationDeTest t(QSize(480, 800), 240);
+    gui::ViewNavigator *nav = t.app().navigator();
+    auto patient = std::make_shared<dao::Patient>();
+    patient->setProperty("nom", QStringLiteral("Martin"));
+    nav->pushView(views::GeolocaliserView::classeVue(), patient);
+    auto *geo = qobject_cast<views::GeolocaliserView *>(nav->activeView());
+    QVERIFY(geo && geo->mySSWV && geo->mySSWV->programme());
+    gui::AfficherSimpleStageWebView *porteur = geo->mySSWV;
+    const QPointer<QProcess> programme = porteur->programme();
+    const xcb_window_t parent = xcb_window_t(t.fenetre()->winId());
+    QTRY_VERIFY_WITH_TIMEOUT(!porteur->messageErreur().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(programme->state() == QProcess::Running && fenetreDe(parent, programme->processId()),
+                             10000);
+    const xcb_window_t carte = fenetreDe(parent, programme->processId());
+    QTRY_VERIFY(!montree(carte));
+    QTRY_COMPARE(ecran(parent).pixelColor(porteur->rectangle().topLeft() + QPoint(10, 10)), QColor(0xF4, 0xF4, 0xF4));
+    if (const QString dossier = qEnvironmentVariable("KORVANE_CAPTURE_DIR"); !dossier.isEmpty())
+        ecran(parent).save(dossier + "/carte-injoignable.png");
 }
 
 QTEST_MAIN(TstCarteX11)

@@ -173,7 +173,11 @@ void AfficherSimpleStageWebView::majVisibilite()
 {
     if (!_webView)
         return;
-    bool couvert = m_injoignable;
+    // Elsewhere than on X11 a window of another program cannot be laid into
+    // ours; under offscreen the program runs unseen.
+    const QString plateforme = QGuiApplication::platformName();
+    bool couvert = m_injoignable
+        || (plateforme != QLatin1String("xcb") && plateforme != QLatin1String("offscreen"));
     if (KorvaneRizirira *app = myView ? myView->app() : nullptr) {
         couvert = couvert || app->viewMenuOuvert();
         if (auto *alertes = qobject_cast<platform::AlerteNative *>(app->alertesObjet()))
