@@ -74,6 +74,9 @@ KorvaneRizirira::KorvaneRizirira(const Options &options, QObject *parent)
       m_accesReseau(std::make_unique<gui::AccesReseauLocal>()),
       m_engine(std::make_unique<QQmlApplicationEngine>())
 {
+    // Texts are drawn from the font's own glyphs at their pixel size: none is
+    // scaled, and the first frame needs no distance fields.
+    QQuickWindow::setTextRenderType(QQuickWindow::NativeTextRendering);
     // Layouts reach the program's resources and local files only.
     m_engine->setNetworkAccessManagerFactory(m_accesReseau.get());
     g_application = this;
