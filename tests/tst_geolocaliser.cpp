@@ -223,6 +223,7 @@ private slots:
     void consoleMuette();
     void aucunProcessusApresDepart_data();
     void aucunProcessusApresDepart();
+    void adresseSansCommande();
     void programmeRebelle_data();
     void programmeRebelle();
     void cleanup() { views::GeolocaliserView::remplacerUrlAffichageCarte(QString()); }
@@ -744,6 +745,30 @@ void TstGeolocaliser::aucunProcessusApresDepart()
     nav->popView();
     QCOMPARE(nav->length(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(descendants().isEmpty(), 10000);
+}
+
+// An address with a blank and a line break reaches the program as one
+// address, which it does not load: nothing of it is read as a command.
+void TstGeolocaliser::adresseSansCommande()
+{
+    ServeurCarte serveur;
+    views::GeolocaliserView::remplacerUrlAffichageCarte(serveur.base() + CHEMIN_CARTE);
+    ApplicationDeTest t(QSize(480, 800), 240);
+    gui::ViewNavigator *nav = t.app().navigator();
+    nav->pushView(views::GeolocaliserView::classeVue());
+    auto *geo = qobject_cast<views::GeolocaliserView *>(nav->activeView());
+    QVERIFY(geo && !geo->mySSWV);
+    auto *porteur = new gui::AfficherSimpleStageWebView(geo, 67, serveur.base() + CHEMIN_CARTE + "?a=1 b\nquitter", 76);
+    porteur->setParent(geo->item());
+    porteur->setParentItem(geo->item());
+    const QPointer<QProcess> programme = porteur->programme();
+    QVERIFY(programme);
+    QTRY_VERIFY_WITH_TIMEOUT(porteur->webView()->property("offTheRecord").toBool(), 20000);
+    QTest::qWait(1000);
+    QCOMPARE(programme->state(), QProcess::Running);
+    QCOMPARE(serveur.cibles(), QStringList());
+    porteur->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!programme, 10000);
 }
 
 void TstGeolocaliser::programmeRebelle_data()
