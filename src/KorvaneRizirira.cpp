@@ -22,7 +22,7 @@
 #include "platform/FeuilleDePartage.h"
 #include "platform/OuvreurAdresses.h"
 #include "platform/RepertoireContacts.h"
-#include "platform/VueWeb.h"
+#include "platform/PrechauffageOpenGL.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
 #include "views/RendezVousView.h"
@@ -202,12 +202,12 @@ bool KorvaneRizirira::demarrer()
     QQmlContext *ctx = m_engine->rootContext();
     ctx->setContextProperty(QStringLiteral("app"), this);
     // The layout first, then the window: the first window decides the render
-    // loop with OpenGL, which waits for the shared context's thread.
+    // loop with OpenGL, which waits for the warm-up's thread.
     m_engine->load(QUrl(QStringLiteral("qrc:/KorvaneRizirira.qml")));
     const auto racines = m_engine->rootObjects();
     auto *contenu = racines.isEmpty() ? nullptr : qobject_cast<QQuickItem *>(racines.first());
-    if (m_options.contextePartage)
-        m_options.contextePartage->installer();
+    if (m_options.prechauffageOpenGL)
+        m_options.prechauffageOpenGL->attendre();
     terminerOuverture();
     if (!contenu)
         return false;
@@ -627,10 +627,9 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
 {
     // Pixels are device pixels: the densities are the skins' business.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    platform::preparerVueWeb(false);
     QGuiApplication app(argc, argv);
-    // Made on a thread while the window loads.
-    platform::ContextePartage contextePartage;
+    // Made on a thread while the window's layout loads.
+    platform::PrechauffageOpenGL prechauffage;
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KorvaneRizirira"));
 
@@ -638,7 +637,7 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     Options options;
     options.appareil = new platform::Appareil(platform::Appareil::lireArguments(args));
     options.partage = new platform::FeuilleDePartage;
-    options.contextePartage = &contextePartage;
+    options.prechauffageOpenGL = &prechauffage;
     const int iDb = args.indexOf(QStringLiteral("--db"));
     if (iDb >= 0 && iDb + 1 < args.size())
         options.fichierDb = args.at(iDb + 1);

@@ -31,7 +31,7 @@ struct ViewClass;
 namespace platform {
 class Appareil;
 class AlerteNative;
-class ContextePartage;
+class PrechauffageOpenGL;
 class ExtensionPublicite;
 class FeuilleDePartage;
 class OuvreurAdresses;
@@ -50,7 +50,7 @@ struct OptionsApplication
     platform::OuvreurAdresses *ouvreur = nullptr;
     platform::RepertoireContacts *repertoire = nullptr;
     platform::FeuilleDePartage *partage = nullptr;
-    platform::ContextePartage *contextePartage = nullptr; // installed before the window is made
+    platform::PrechauffageOpenGL *prechauffageOpenGL = nullptr; // waited for before the window is made
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };
