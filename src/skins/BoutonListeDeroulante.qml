@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Korvane 1.0
 
 // The toggle button of a pop-up picker, wearing the combo-box toggle-button
@@ -13,8 +12,6 @@ Button {
 
     implicitWidth: skin.measuredWidth
     implicitHeight: skin.measuredHeight
-    Layout.minimumWidth: skin.minWidth
-    Layout.minimumHeight: skin.minHeight
     leftPadding: 10 * Unites.dp
     rightPadding: 18 * Unites.dp + fleche.width
     topPadding: 6 * Unites.dp

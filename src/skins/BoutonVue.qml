@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls.Basic
-import QtQuick.Layouts
 import Korvane 1.0
 
 // A button wearing the view-choice button skin of the density class, with an
@@ -25,8 +24,6 @@ Button {
 
     implicitWidth: skin.measuredWidth
     implicitHeight: skin.measuredHeight
-    Layout.minimumWidth: skin.minWidth
-    Layout.minimumHeight: skin.minHeight
     padding: 8 * Unites.dp
     // A tap does not leave the keyboard's focus on the button; Tab does.
     focusPolicy: Qt.TabFocus
