@@ -202,19 +202,26 @@ bool KorvaneRizirira::demarrer()
     QQmlContext *ctx = m_engine->rootContext();
     ctx->setContextProperty(QStringLiteral("app"), this);
     // The layout first, then the window: the first window decides the render
-    // loop with OpenGL, which waits for the warm-up's thread.
-    m_engine->load(QUrl(QStringLiteral("qrc:/KorvaneRizirira.qml")));
-    const auto racines = m_engine->rootObjects();
-    auto *contenu = racines.isEmpty() ? nullptr : qobject_cast<QQuickItem *>(racines.first());
+    // loop with OpenGL, which waits for the warm-up's thread. That thread
+    // starts once the layout's modules are loaded, while its items are made.
+    QQmlComponent composantContenu(m_engine.get(), QUrl(QStringLiteral("qrc:/KorvaneRizirira.qml")));
+    if (m_options.prechauffageOpenGL)
+        m_options.prechauffageOpenGL->lancer();
+    auto *contenu = qobject_cast<QQuickItem *>(composantContenu.create(ctx));
     if (m_options.prechauffageOpenGL)
         m_options.prechauffageOpenGL->attendre();
     terminerOuverture();
-    if (!contenu)
+    if (!contenu) {
+        for (const QQmlError &e : composantContenu.errors())
+            qWarning().noquote() << e.toString();
         return false;
+    }
     QQmlComponent composantFenetre(m_engine.get(), QUrl(QStringLiteral("qrc:/Fenetre.qml")));
     m_fenetre = qobject_cast<QQuickWindow *>(composantFenetre.create());
-    if (!m_fenetre)
+    if (!m_fenetre) {
+        delete contenu;
         return false;
+    }
     m_fenetre->resize(stageWidthDemande(), stageHeightDemande());
     // The window owns its layout from now on.
     contenu->setParentItem(m_fenetre->contentItem());

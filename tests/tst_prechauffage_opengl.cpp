@@ -21,8 +21,11 @@ void TstPrechauffageOpenGL::fenetreDessinee()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     platform::PrechauffageOpenGL prechauffage;
+    prechauffage.attendre(); // not started: nothing to wait for
+    prechauffage.lancer();
+    prechauffage.lancer(); // started once
     prechauffage.attendre();
-    prechauffage.attendre(); // a second wait changes nothing
+    prechauffage.attendre();
     QQuickWindow fenetre;
     fenetre.setColor(QColor(0, 0, 255));
     fenetre.resize(120, 80);

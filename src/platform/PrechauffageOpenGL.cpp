@@ -1,13 +1,19 @@
 #include "platform/PrechauffageOpenGL.h"
 
+#include <QImageReader>
 #include <QOpenGLContext>
 
 namespace platform {
 
-PrechauffageOpenGL::PrechauffageOpenGL()
+void PrechauffageOpenGL::lancer()
 {
+    if (m_lance)
+        return;
+    m_lance = true;
     m_fil = std::thread([] {
         try {
+            // The layout's first images ask for the readers' list.
+            QImageReader::supportedImageFormats();
             // Makes a context of its own, which loads the driver.
             QOpenGLContext::supportsThreadedOpenGL();
         } catch (...) {
