@@ -634,6 +634,10 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
 {
     // Pixels are device pixels: the densities are the skins' business.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    // The map's web view is another program's window laid into ours, which
+    // X11 allows: under Wayland the window goes through XWayland when it can.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
     QGuiApplication app(argc, argv);
     // Made on a thread while the window's layout loads.
     platform::PrechauffageOpenGL prechauffage;

@@ -259,6 +259,11 @@ void AfficherSimpleStageWebView::close()
         if (e == QProcess::FailedToStart)
             p->deleteLater();
     });
+    // The application ending meanwhile ends it at once.
+    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, p, [p] {
+        p->kill();
+        p->waitForFinished(1000);
+    });
     p->write("quitter\n");
     p->closeWriteChannel();
     QTimer::singleShot(DelaiArretMs, p, [p] { p->kill(); });
