@@ -21,8 +21,7 @@ void lierTexte(sqlite3_stmt *st, int i, const QString &s)
 
 void genererImpl(const QString &chemin, int NombreVisites, int NombrePatients, QDate PremierJour, QDate DernierJour)
 {
-    sqlite3 *db = nullptr;
-    verifier(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    sqlite3 *db = ouvrir(chemin);
     verifier(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     QRandomGenerator alea(20150617);
 
@@ -39,8 +38,7 @@ void genererImpl(const QString &chemin, int NombreVisites, int NombrePatients, Q
         else
             lierTexte(st, 5, QStringLiteral("750%1").arg(alea.bounded(10, 21)));
         lierTexte(st, 6, QStringLiteral("Paris"));
-        verifier(sqlite3_step(st), db);
-        sqlite3_reset(st);
+        inserer(st, db);
     }
     sqlite3_finalize(st);
     verifier(sqlite3_exec(db, "INSERT INTO ETABLISSEMENTS (id, nom) VALUES (1, 'Clinique du Parc'), "
@@ -68,8 +66,7 @@ void genererImpl(const QString &chemin, int NombreVisites, int NombrePatients, Q
         sqlite3_bind_int(st, 9, alea.bounded(2));
         sqlite3_bind_int(st, 10, alea.bounded(0, 6));
         sqlite3_bind_int(st, 11, alea.bounded(2));
-        verifier(sqlite3_step(st), db);
-        sqlite3_reset(st);
+        inserer(st, db);
     }
     sqlite3_finalize(st);
     verifier(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
@@ -84,6 +81,25 @@ void verifier(int rc, sqlite3 *db)
         std::fprintf(stderr, "sqlite: %s\n", sqlite3_errmsg(db));
         std::exit(1);
     }
+}
+
+sqlite3 *ouvrir(const QString &chemin)
+{
+    sqlite3 *db = nullptr;
+    verifier(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    return db;
+}
+
+void lierOctets(sqlite3_stmt *st, int i, const QByteArray &texte)
+{
+    sqlite3_bind_text(st, i, texte.constData(), int(texte.size()), SQLITE_TRANSIENT);
+}
+
+void inserer(sqlite3_stmt *st, sqlite3 *db)
+{
+    if (sqlite3_step(st) != SQLITE_DONE)
+        verifier(sqlite3_errcode(db), db);
+    sqlite3_reset(st);
 }
 
 QString copierBaseLivree(const QTemporaryDir &dossier)
@@ -105,8 +121,7 @@ void genererVisites(const QString &chemin, int visites, int patients, QDate prem
 
 void regrouperPar(const QString &chemin, const QString &regroupement)
 {
-    sqlite3 *db = nullptr;
-    verifier(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    sqlite3 *db = ouvrir(chemin);
     sqlite3_stmt *st = nullptr;
     verifier(sqlite3_prepare_v2(db, "UPDATE CONFIGURATIONAPPLI SET RDVRegrouperPar = ?", -1, &st, nullptr), db);
     lierTexte(st, 1, regroupement);

@@ -6,11 +6,19 @@
 
 // Benchmark fixtures: a copy of the shipped database file filled with visits.
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace banc {
 
 // Ends the process with SQLite's message when rc is an error.
 void verifier(int rc, sqlite3 *db);
+
+// The file, opened for reading and writing (exits on failure).
+sqlite3 *ouvrir(const QString &chemin);
+// Binds bytes as a text, copied.
+void lierOctets(sqlite3_stmt *st, int i, const QByteArray &texte);
+// Runs the bound insert and resets it for the next row (exits on failure).
+void inserer(sqlite3_stmt *st, sqlite3 *db);
 
 // Copies the shipped file into `dossier`; returns its path (exits on failure).
 QString copierBaseLivree(const QTemporaryDir &dossier);

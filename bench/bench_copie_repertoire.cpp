@@ -45,8 +45,7 @@ qint64 recordIdDe(int i)
 
 void peupler(const QString &chemin)
 {
-    sqlite3 *db = nullptr;
-    verifier(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    sqlite3 *db = banc::ouvrir(chemin);
     verifier(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt *st = nullptr;
     verifier(sqlite3_prepare_v2(db,
@@ -62,15 +61,13 @@ void peupler(const QString &chemin)
         const QByteArray nom = "Nom" + QByteArray::number(std::rand() % 100000);
         const QByteArray adresse = QByteArray::number(i % 90) + " rue de la République";
         const QByteArray email = "p" + QByteArray::number(i) + "@exemple.fr";
-        sqlite3_bind_text(st, 1, prenom.constData(), int(prenom.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 3, adresse.constData(), int(adresse.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 4, email.constData(), int(email.size()), SQLITE_TRANSIENT);
+        banc::lierOctets(st, 1, prenom);
+        banc::lierOctets(st, 2, nom);
+        banc::lierOctets(st, 3, adresse);
+        banc::lierOctets(st, 4, email);
         // Every other patient came from the address book.
         sqlite3_bind_int64(st, 5, i % 2 == 0 ? recordIdDe(i) : 0);
-        if (sqlite3_step(st) != SQLITE_DONE)
-            verifier(sqlite3_errcode(db), db);
-        sqlite3_reset(st);
+        banc::inserer(st, db);
     }
     sqlite3_finalize(st);
     verifier(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
@@ -102,7 +99,7 @@ class Limite
 public:
     explicit Limite(const QString &fichier)
     {
-        verifier(sqlite3_open_v2(QFile::encodeName(fichier).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr), m_db);
+        m_db = banc::ouvrir(fichier);
         dao::Database::reglerConnexion(m_db);
         verifier(sqlite3_prepare_v2(m_db, bo::ContactsDuRepertoire::SELECTION_PATIENTS.toUtf8().constData(), -1,
                                     &m_lecture, nullptr),
@@ -175,8 +172,7 @@ private:
 
 void effacerCopies(const QString &fichier)
 {
-    sqlite3 *db = nullptr;
-    verifier(sqlite3_open_v2(QFile::encodeName(fichier).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    sqlite3 *db = banc::ouvrir(fichier);
     verifier(sqlite3_exec(db, "DELETE FROM PATIENTS WHERE recordId >= 1099511627776", nullptr, nullptr, nullptr), db);
     sqlite3_close(db);
 }

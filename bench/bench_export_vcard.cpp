@@ -40,8 +40,7 @@ constexpr double Objectif = 3.0;
 
 void peupler(const QString &chemin)
 {
-    sqlite3 *db = nullptr;
-    verifier(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    sqlite3 *db = banc::ouvrir(chemin);
     verifier(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt *st = nullptr;
     verifier(sqlite3_prepare_v2(db,
@@ -60,18 +59,16 @@ void peupler(const QString &chemin)
         const QByteArray fixe = i % 3 ? QByteArray("01 43 00 00 00") : QByteArray();
         const QByteArray mobile = "06 12 34 " + QByteArray::number(10 + i % 90) + " 78";
         const QByteArray email = "patient" + QByteArray::number(i) + "@exemple.fr";
-        sqlite3_bind_text(st, 1, prenom.constData(), int(prenom.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 2, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 3, adresse.constData(), int(adresse.size()), SQLITE_TRANSIENT);
+        banc::lierOctets(st, 1, prenom);
+        banc::lierOctets(st, 2, nom);
+        banc::lierOctets(st, 3, adresse);
         if (fixe.isEmpty())
             sqlite3_bind_null(st, 4);
         else
-            sqlite3_bind_text(st, 4, fixe.constData(), int(fixe.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 5, mobile.constData(), int(mobile.size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(st, 6, email.constData(), int(email.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(st) != SQLITE_DONE)
-            verifier(sqlite3_errcode(db), db);
-        sqlite3_reset(st);
+            banc::lierOctets(st, 4, fixe);
+        banc::lierOctets(st, 5, mobile);
+        banc::lierOctets(st, 6, email);
+        banc::inserer(st, db);
     }
     sqlite3_finalize(st);
     for (const char *table : {"ETABLISSEMENTS", "CaissesAssMaladie"}) {
@@ -82,10 +79,8 @@ void peupler(const QString &chemin)
         verifier(sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr), db);
         for (int i = 0; i < n; ++i) {
             const QByteArray nom = QByteArray(table) + " Saint-Éloi " + QByteArray::number(i);
-            sqlite3_bind_text(st, 1, nom.constData(), int(nom.size()), SQLITE_TRANSIENT);
-            if (sqlite3_step(st) != SQLITE_DONE)
-                verifier(sqlite3_errcode(db), db);
-            sqlite3_reset(st);
+            banc::lierOctets(st, 1, nom);
+            banc::inserer(st, db);
         }
         sqlite3_finalize(st);
     }
@@ -98,7 +93,7 @@ class Limite
 public:
     explicit Limite(const QString &fichier)
     {
-        verifier(sqlite3_open_v2(QFile::encodeName(fichier).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr), m_db);
+        m_db = banc::ouvrir(fichier);
         const char *sql[] = {
             "SELECT nom, prenom, telephoneFixe, telephoneMobile, email, adresse, cp, ville, region FROM PATIENTS",
             "SELECT nom, telephonePrincipal, email, adresse, cp, ville, region FROM ETABLISSEMENTS",

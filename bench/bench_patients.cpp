@@ -49,8 +49,7 @@ const char *const Selection =
 // for one in two, the rest of the columns filled as a nurse would.
 void genererPatients(const QString &chemin, int n)
 {
-    sqlite3 *db = nullptr;
-    verifier(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    sqlite3 *db = banc::ouvrir(chemin);
     verifier(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     sqlite3_stmt *st = nullptr;
     verifier(sqlite3_prepare_v2(db,
@@ -69,31 +68,26 @@ void genererPatients(const QString &chemin, int n)
         return (graine >> 8) % m;
     };
     for (int i = 0; i < n; ++i) {
-        const auto texte = [st](int c, const QByteArray &t) {
-            sqlite3_bind_text(st, c, t.constData(), int(t.size()), SQLITE_TRANSIENT);
-        };
         sqlite3_bind_int(st, 1, int(hasard(2)));
-        texte(2, prenoms[hasard(8)]);
-        texte(3, QByteArray(noms[hasard(8)]) + ' ' + QByteArray::number(i));
+        banc::lierOctets(st, 2, prenoms[hasard(8)]);
+        banc::lierOctets(st, 3, QByteArray(noms[hasard(8)]) + ' ' + QByteArray::number(i));
         if (hasard(5) != 0)
-            texte(4, QDate(1930, 1, 1).addDays(hasard(25000)).toString(u"yyyy-MM-dd").toUtf8() + " 00:00:00.000");
+            banc::lierOctets(st, 4, QDate(1930, 1, 1).addDays(hasard(25000)).toString(u"yyyy-MM-dd").toUtf8() + " 00:00:00.000");
         else
             sqlite3_bind_null(st, 4);
-        texte(5, QByteArray::number(1 + hasard(120)) + " rue des Lilas");
-        texte(6, QByteArray::number(75001 + hasard(20)));
-        texte(7, "Paris");
-        texte(8, "01 23 45 67 " + QByteArray::number(10 + hasard(90)));
-        texte(9, "06 11 22 33 " + QByteArray::number(10 + hasard(90)));
-        texte(10, "patient" + QByteArray::number(i) + "@exemple.fr");
-        texte(11, "sonner deux fois");
+        banc::lierOctets(st, 5, QByteArray::number(1 + hasard(120)) + " rue des Lilas");
+        banc::lierOctets(st, 6, QByteArray::number(75001 + hasard(20)));
+        banc::lierOctets(st, 7, "Paris");
+        banc::lierOctets(st, 8, "01 23 45 67 " + QByteArray::number(10 + hasard(90)));
+        banc::lierOctets(st, 9, "06 11 22 33 " + QByteArray::number(10 + hasard(90)));
+        banc::lierOctets(st, 10, "patient" + QByteArray::number(i) + "@exemple.fr");
+        banc::lierOctets(st, 11, "sonner deux fois");
         if (hasard(2) != 0)
-            texte(12, QDate(2010, 1, 1).addDays(hasard(5000)).toString(u"yyyy-MM-dd").toUtf8() + " 00:00:00.000");
+            banc::lierOctets(st, 12, QDate(2010, 1, 1).addDays(hasard(5000)).toString(u"yyyy-MM-dd").toUtf8() + " 00:00:00.000");
         else
             sqlite3_bind_null(st, 12);
         sqlite3_bind_int(st, 13, i);
-        if (sqlite3_step(st) != SQLITE_DONE)
-            verifier(sqlite3_errcode(db), db);
-        sqlite3_reset(st);
+        banc::inserer(st, db);
     }
     sqlite3_finalize(st);
     verifier(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
@@ -129,7 +123,7 @@ class Limite
 public:
     explicit Limite(const QString &fichier)
     {
-        verifier(sqlite3_open_v2(QFile::encodeName(fichier).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr), m_db);
+        m_db = banc::ouvrir(fichier);
         verifier(sqlite3_prepare_v2(m_db, Selection, -1, &m_st, nullptr), m_db);
     }
     ~Limite()

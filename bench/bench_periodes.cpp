@@ -148,7 +148,7 @@ class Limite
 public:
     Limite(const QString &fichier, const DefinitionPeriode &d)
     {
-        verifier(sqlite3_open_v2(QFile::encodeName(fichier).constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr), m_db);
+        m_db = banc::ouvrir(fichier);
         verifier(sqlite3_prepare_v2(m_db, requete(d).constData(), -1, &m_st, nullptr), m_db);
         const bo::Bornes b = bornes(d.periode);
         m_debut = texteBorne(QDateTime(b.first.date(), QTime(0, 0)));
