@@ -258,11 +258,12 @@ bool KorvaneRizirira::demarrer()
     };
     if (m_avisDemarrage.isEmpty()) {
         // The first frame, the window's exposure, shows the splash's colour
-        // alone; the GUI thread waits for it. The next one also draws, under
-        // the splash, one of each kind of drawing of the first screen: the
-        // render thread draws it while the screen is built.
+        // alone; the GUI thread waits for it. The next one also draws, in one
+        // pixel under the splash, one of each kind of drawing of the first
+        // screen: the render thread prepares them while the screen is built.
+        // Neither draws more than the splash: the window's clear colour, and
+        // its picture once read.
         attendreSynchronisation();
-        montrerContenu();
         m_prechauffage = true;
         emit prechauffageChanged();
         m_fenetre->update();
@@ -480,6 +481,7 @@ void KorvaneRizirira::creationCompleteHandler()
     // What was read ahead serves the first screen only.
     bo::lecture::LectureAnticipee::oublier();
     // The next frame shows the screen, without the splash.
+    montrerContenu();
     m_splashVisible = false;
     emit splashVisibleChanged();
     if (m_prechauffage) {

@@ -95,14 +95,16 @@ Item {
     }
 
     // Under the splash, for one frame: one of each kind of drawing the first
-    // screen uses, so that the renderer has them ready when it comes.
+    // screen uses, so that the renderer has them ready when it comes. Clipped
+    // to one pixel, covered in the splash's colour: the frame stays a clear.
     Item {
         id: prechauffage
         objectName: "prechauffage"
         z: 49
         visible: app.prechauffage
-        width: parent.width
-        height: parent.height
+        width: 1
+        height: 1
+        clip: true
         Text {
             width: 200
             textFormat: Text.RichText
@@ -125,6 +127,7 @@ Item {
         BoutonVue { y: 260; width: 150; height: 48; text: "Mois"; styleName: "RDVregroupementDeselectionne"; opacity: 0.5 }
         CurseurH { y: 320; width: 200; from: 0; to: 3; stepSize: 1 }
         Item { y: 400; width: 100; height: 40; clip: true; Rectangle { width: 200; height: 40; color: "#D5DCE3" } }
+        Rectangle { width: 1; height: 1; color: splash.couleurSplash }
     }
 
     // Start-up splash, letterboxed, from the first frame until the first screen is drawn.
@@ -133,13 +136,16 @@ Item {
         objectName: "splash"
         anchors.fill: parent
         z: 50
-        color: "#1F4E79"
+        // Until the layout shows, the window's own colour is the splash's: the
+        // first frames are a clear.
+        color: app.contenuVisible ? couleurSplash : "transparent"
+        readonly property color couleurSplash: "#1F4E79"
         visible: app.splashVisible && !coucheAlertes.visible
-        // Drawn only while it shows, off the start's path.
+        // Drawn only while it shows, from the second frame, off the start's path.
         Image {
             anchors.fill: parent
             asynchronous: true
-            source: splash.visible && app.contenuVisible ? "qrc:/images/splash.svg" : ""
+            source: splash.visible && (app.prechauffage || app.contenuVisible) ? "qrc:/images/splash.svg" : ""
             sourceSize: Qt.size(fenetre.width, fenetre.height)
             fillMode: Image.PreserveAspectFit
         }

@@ -82,14 +82,14 @@ void TstFenetre::splashALaPremiereImage()
         return l.join(QStringLiteral(" ; ")).toUtf8();
     };
     // First the splash alone (a second expose can draw it twice); then, still
-    // under it, the bar and the warm-up drawings.
+    // under it, the warm-up drawings, with the bar not shown yet.
     qsizetype n = 0;
-    while (n < vues.size() && !vues[n].barre) {
-        QVERIFY2(vues[n].splash && !vues[n].prechauffage && vues[n].ecrans == 0, decrire());
+    while (n < vues.size() && !vues[n].prechauffage) {
+        QVERIFY2(vues[n].splash && !vues[n].barre && vues[n].ecrans == 0, decrire());
         ++n;
     }
     QVERIFY2(n >= 1 && n < vues.size(), decrire());
-    QVERIFY2(vues[n].splash && vues[n].prechauffage && vues[n].ecrans == 0, decrire());
+    QVERIFY2(vues[n].splash && !vues[n].barre && vues[n].ecrans == 0, decrire());
     // Then the screen, without the splash or the warm-up.
     const Image &ecran = vues.last();
     QVERIFY2(!ecran.splash && ecran.barre && !ecran.prechauffage && ecran.ecrans == 1, decrire());
