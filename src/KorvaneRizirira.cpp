@@ -23,6 +23,7 @@
 #include "platform/OuvreurAdresses.h"
 #include "platform/RepertoireContacts.h"
 #include "platform/PrechauffageOpenGL.h"
+#include "platform/TasDuFil.h"
 #include "views/ContactsView.h"
 #include "views/EditerConfigurationAppliView.h"
 #include "views/RendezVousView.h"
@@ -421,6 +422,7 @@ void KorvaneRizirira::lancerOuverture()
             }
         };
         try {
+            platform::reserverTasDuFil();
             ouvrirFichierDonnees();
             for (const auto &c : std::as_const(acConfigurationAppli))
                 c->moveToThread(principal);

@@ -2,6 +2,7 @@
 
 #include "dao/Database.h"
 #include "dao/Valeurs.h"
+#include "platform/TasDuFil.h"
 
 #include <QDate>
 #include <QList>
@@ -114,6 +115,7 @@ private:
 
     void fabriquer(QThread *cible)
     {
+        platform::reserverTasDuFil();
         std::vector<std::shared_ptr<T>> lot;
         for (;;) {
             {

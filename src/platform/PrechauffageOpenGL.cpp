@@ -1,4 +1,5 @@
 #include "platform/PrechauffageOpenGL.h"
+#include "platform/TasDuFil.h"
 
 #include <QImageReader>
 #include <QOpenGLContext>
@@ -12,6 +13,8 @@ void PrechauffageOpenGL::lancer()
     m_lance = true;
     m_fil = std::thread([] {
         try {
+            // The render thread takes this thread's heap over when it starts.
+            reserverTasDuFil();
             // The layout's first images ask for the readers' list.
             QImageReader::supportedImageFormats();
             // Makes a context of its own, which loads the driver.
