@@ -7,19 +7,17 @@
 
 namespace gui {
 
-FocusAlertes::FocusAlertes(QObject *parent) : QObject(parent) {}
+FocusAlertes::FocusAlertes(QObject *parent)
+    : QObject(parent), m_suiviFocus(new SuiviFocus([this] { garde([this] { focusChange(); }); }, this))
+{
+}
 
 void FocusAlertes::setCouche(QQuickItem *couche)
 {
     if (couche == m_couche)
         return;
-    if (m_couche)
-        disconnect(m_couche, nullptr, this, nullptr);
     m_couche = couche;
-    if (couche) {
-        connect(couche, &QQuickItem::windowChanged, this, &FocusAlertes::suivreFenetre);
-        suivreFenetre(couche->window());
-    }
+    m_suiviFocus->suivre(couche);
     emit coucheChanged();
 }
 
@@ -37,18 +35,6 @@ void FocusAlertes::setRepli(QQuickItem *repli)
         return;
     m_repli = repli;
     emit repliChanged();
-}
-
-void FocusAlertes::suivreFenetre(QQuickWindow *fenetre)
-{
-    if (fenetre == m_fenetre)
-        return;
-    disconnect(m_connexionFocus);
-    m_fenetre = fenetre;
-    if (fenetre)
-        m_connexionFocus = connect(fenetre, &QQuickWindow::activeFocusItemChanged, this, [this] {
-            garde([this] { focusChange(); });
-        });
 }
 
 int FocusAlertes::nombreBoutons() const
@@ -77,7 +63,8 @@ void FocusAlertes::alerteChangee(bool affichee)
     garde([&] {
         m_affichee = affichee;
         if (affichee) {
-            QQuickItem *f = m_fenetre ? m_fenetre->activeFocusItem() : nullptr;
+            QQuickWindow *fenetre = m_suiviFocus->fenetre();
+            QQuickItem *f = fenetre ? fenetre->activeFocusItem() : nullptr;
             if (m_couche && !m_couche->hasActiveFocus() && f)
                 m_focusAvant = f;
             focaliserPlusTard();
@@ -127,12 +114,13 @@ void FocusAlertes::deplacerFocus(int pas)
 // gets it back once the alert is closed; the alert keeps it meanwhile.
 void FocusAlertes::focusChange()
 {
-    if (!m_affichee || !m_fenetre)
+    QQuickWindow *fenetre = m_suiviFocus->fenetre();
+    if (!m_affichee || !fenetre)
         return;
-    QQuickItem *f = m_fenetre->activeFocusItem();
+    QQuickItem *f = fenetre->activeFocusItem();
     if (!f || dansLaCouche(f))
         return;
-    if (f != m_fenetre->contentItem() && f != m_repli)
+    if (f != fenetre->contentItem() && f != m_repli)
         m_focusAvant = f;
     focaliser();
 }

@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "gui/SuiviFocus.h"
+
 namespace gui {
 
 // The keyboard focus of the alert layer. While an alert shows, its last
@@ -47,7 +49,6 @@ signals:
     void repliChanged();
 
 private:
-    void suivreFenetre(QQuickWindow *fenetre);
     void focusChange();
     int nombreBoutons() const;
     QQuickItem *bouton(int i) const;
@@ -57,8 +58,7 @@ private:
     QPointer<QObject> m_boutons;
     QPointer<QQuickItem> m_repli;
     QPointer<QQuickItem> m_focusAvant;
-    QPointer<QQuickWindow> m_fenetre;
-    QMetaObject::Connection m_connexionFocus;
+    SuiviFocus *m_suiviFocus;
     bool m_affichee = false;
 };
 

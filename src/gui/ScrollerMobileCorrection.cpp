@@ -14,23 +14,16 @@ namespace {
 constexpr int StopAtBounds = 0;
 }
 
-ScrollerMobileCorrection::ScrollerMobileCorrection(QObject *parent) : QObject(parent)
+ScrollerMobileCorrection::ScrollerMobileCorrection(QObject *parent)
+    : QObject(parent), m_suiviFocus(new SuiviFocus(
+                           [this] {
+                               // Once the focus change has settled (placeholders clear their label first).
+                               QTimer::singleShot(0, this, &ScrollerMobileCorrection::montrerFocus);
+                           },
+                           this))
 {
     connect(QGuiApplication::inputMethod(), &QInputMethod::keyboardRectangleChanged, this,
             &ScrollerMobileCorrection::montrerFocus);
-}
-
-void ScrollerMobileCorrection::suivreFenetre(QQuickWindow *fenetre)
-{
-    if (fenetre == m_fenetre)
-        return;
-    disconnect(m_connexionFocus);
-    m_fenetre = fenetre;
-    if (fenetre)
-        m_connexionFocus = connect(fenetre, &QQuickWindow::activeFocusItemChanged, this, [this] {
-            // Once the focus change has settled (placeholders clear their label first).
-            QTimer::singleShot(0, this, &ScrollerMobileCorrection::montrerFocus);
-        });
 }
 
 void ScrollerMobileCorrection::montrerFocus()
@@ -84,10 +77,8 @@ void ScrollerMobileCorrection::setFlickable(QQuickItem *flickable)
                 m_connexions << connect(m_flickable, prop.notifySignal(), this, slot);
         }
         appliquerComportement();
-        suivreFenetre(m_flickable->window());
-        m_connexions << connect(m_flickable, &QQuickItem::windowChanged, this,
-                                &ScrollerMobileCorrection::suivreFenetre);
     }
+    m_suiviFocus->suivre(m_flickable);
     emit flickableChanged();
 }
 

@@ -5,6 +5,8 @@
 #include <QQuickItem>
 #include <QtQml/qqmlregistration.h>
 
+#include "gui/SuiviFocus.h"
+
 namespace gui {
 
 // Attached to a Flickable: with `overhsootEnabled` false, neither a drag nor
@@ -44,13 +46,11 @@ signals:
 
 private:
     void appliquerComportement();
-    void suivreFenetre(QQuickWindow *fenetre);
     qreal reel(const char *nom) const;
 
     QPointer<QQuickItem> m_flickable;
     QList<QMetaObject::Connection> m_connexions;
-    QMetaObject::Connection m_connexionFocus;
-    QPointer<QQuickWindow> m_fenetre;
+    SuiviFocus *m_suiviFocus;
     bool m_overshoot = true;
     int m_comportementSauve = -1; // boundsBehavior before overshoot was switched off
     bool m_enCorrection = false;
