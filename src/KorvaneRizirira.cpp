@@ -262,8 +262,8 @@ bool KorvaneRizirira::demarrer()
         // alone; the GUI thread waits for it. The next one also draws, in one
         // pixel under the splash, one of each kind of drawing of the first
         // screen: the render thread prepares them while the screen is built.
-        // Neither draws more than the splash: the window's clear colour, and
-        // its picture once read.
+        // Neither draws more than the splash: the window's clear colour, then
+        // its picture's shapes.
         attendreSynchronisation();
         m_prechauffage = true;
         emit prechauffageChanged();

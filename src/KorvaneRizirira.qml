@@ -141,14 +141,40 @@ Item {
         color: app.contenuVisible ? couleurSplash : "transparent"
         readonly property color couleurSplash: "#1F4E79"
         visible: app.splashVisible && !coucheAlertes.visible
-        // Drawn only while it shows, from the second frame, off the start's path.
-        Image {
-            anchors.fill: parent
-            asynchronous: true
-            source: splash.visible && (app.prechauffage || app.contenuVisible) ? "qrc:/images/splash.svg" : ""
-            sourceSize: Qt.size(fenetre.width, fenetre.height)
-            fillMode: Image.PreserveAspectFit
+        // The picture, a calendar in a square of 64 units fitted to the window:
+        // plain shapes, nothing to read or decode. From the second frame: the
+        // first one, a clear, comes out at once.
+        Item {
+            id: imageSplash
+            objectName: "imageSplash"
+            visible: app.prechauffage || app.contenuVisible
+            readonly property real u: Math.min(splash.width, splash.height) / 64
+            anchors.centerIn: parent
+            width: 64 * u
+            height: 64 * u
+            FormeSplash { gauche: 7; haut: 11; largeur: 50; hauteur: 46; radius: 5 * imageSplash.u; color: "transparent"; border.color: "#FFFFFF"; border.width: 2 * imageSplash.u }
+            FormeSplash { gauche: 8.5; haut: 12.5; largeur: 47; hauteur: 11.5 }
+            FormeSplash { gauche: 18; haut: 6; largeur: 5; hauteur: 12 }
+            FormeSplash { gauche: 41; haut: 6; largeur: 5; hauteur: 12 }
+            FormeSplash { gauche: 16; haut: 30; largeur: 8; hauteur: 8 }
+            FormeSplash { gauche: 28; haut: 30; largeur: 8; hauteur: 8 }
+            FormeSplash { gauche: 40; haut: 30; largeur: 8; hauteur: 8 }
+            FormeSplash { gauche: 16; haut: 42; largeur: 8; hauteur: 8 }
+            FormeSplash { gauche: 28; haut: 42; largeur: 8; hauteur: 8 }
         }
+    }
+
+    // One shape of the splash's picture, in its 64 units.
+    component FormeSplash: Rectangle {
+        property real gauche
+        property real haut
+        property real largeur
+        property real hauteur
+        x: gauche * imageSplash.u
+        y: haut * imageSplash.u
+        width: largeur * imageSplash.u
+        height: hauteur * imageSplash.u
+        color: "#FFFFFF"
     }
 
     // The view menu, hanging from the action bar.

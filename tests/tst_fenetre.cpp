@@ -23,6 +23,7 @@ class TstFenetre : public QObject
 {
     Q_OBJECT
 private slots:
+    void splashALaPremiereImage_data();
     void splashALaPremiereImage();
     void doubleTapSurLeMenu();
     void unSeulStyleDeControles();
@@ -40,13 +41,23 @@ private slots:
     void libellesEntiers();
 };
 
+void TstFenetre::splashALaPremiereImage_data()
+{
+    QTest::addColumn<QSize>("taille");
+    QTest::addRow("téléphone") << QSize(480, 800);
+    QTest::addRow("tablette") << QSize(1280, 800);
+}
+
 void TstFenetre::splashALaPremiereImage()
 {
+    QFETCH(QSize, taille);
     // What each of the start's frames draws, read while the frame is synchronised.
     struct Image
     {
         bool splash, barre, prechauffage;
         int ecrans;
+        bool image = false;
+        QRectF cadreImage;
     };
     QList<Image> images;
     QMutex garde;
@@ -55,16 +66,18 @@ void TstFenetre::splashALaPremiereImage()
         return images;
     };
     QMetaObject::Connection synchro;
-    ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("TestOS"), false);
+    ApplicationDeTest t(taille, 240, QStringLiteral("TestOS"), false);
     connect(&t.app(), &KorvaneRizirira::fenetreCreee, this, [&](QQuickWindow *f) {
         synchro = connect(f, &QQuickWindow::beforeSynchronizing, f, [&t, f, &images, &garde] {
             auto visible = [f](const char *nom) {
                 const auto *item = f->findChild<QQuickItem *>(QLatin1String(nom));
                 return item && item->isVisible();
             };
+            const auto *image = f->findChild<QQuickItem *>(QStringLiteral("imageSplash"));
             QMutexLocker verrou(&garde);
             images << Image{visible("splash"), visible("actionBar"), visible("prechauffage"),
-                            t.app().navigator()->length()};
+                            t.app().navigator()->length(), visible("imageSplash"),
+                            image ? image->mapRectToScene(image->boundingRect()) : QRectF()};
         }, Qt::DirectConnection);
     });
     QVERIFY(t.app().demarrer());
@@ -90,6 +103,12 @@ void TstFenetre::splashALaPremiereImage()
     }
     QVERIFY2(n >= 1 && n < vues.size(), decrire());
     QVERIFY2(vues[n].splash && !vues[n].barre && vues[n].ecrans == 0, decrire());
+    // The picture shows with the warm-up, letterboxed: a square as large as
+    // the window's shorter side, in its middle.
+    QVERIFY2(vues[n].image, decrire());
+    const qreal cote = qMin(taille.width(), taille.height());
+    QCOMPARE(vues[n].cadreImage.size(), QSizeF(cote, cote));
+    QCOMPARE(vues[n].cadreImage.center(), QPointF(taille.width() / 2.0, taille.height() / 2.0));
     // Then the screen, without the splash or the warm-up.
     const Image &ecran = vues.last();
     QVERIFY2(!ecran.splash && ecran.barre && !ecran.prechauffage && ecran.ecrans == 1, decrire());
