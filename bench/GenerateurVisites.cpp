@@ -1,5 +1,6 @@
 #include "GenerateurVisites.h"
 
+#include "dao/Database.h"
 #include "dao/Valeurs.h"
 
 #include <QFile>
@@ -86,7 +87,9 @@ void verifier(int rc, sqlite3 *db)
 sqlite3 *ouvrir(const QString &chemin)
 {
     sqlite3 *db = nullptr;
-    verifier(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+    // As the program opens the file: a limit that took a mutex per column
+    // read would be slower than the work it bounds.
+    verifier(sqlite3_open_v2(QFile::encodeName(chemin).constData(), &db, dao::Database::DRAPEAUX_OUVERTURE, nullptr), db);
     return db;
 }
 

@@ -13,7 +13,7 @@ namespace banc {
 // Ends the process with SQLite's message when rc is an error.
 void verifier(int rc, sqlite3 *db);
 
-// The file, opened for reading and writing (exits on failure).
+// The file, opened as the program opens it (exits on failure).
 sqlite3 *ouvrir(const QString &chemin);
 // Binds bytes as a text, copied.
 void lierOctets(sqlite3_stmt *st, int i, const QByteArray &texte);

@@ -189,7 +189,7 @@ public:
     std::vector<Visite> lire()
     {
         sqlite3 *db = nullptr;
-        verifier(sqlite3_open_v2(m_fichier.constData(), &db, SQLITE_OPEN_READWRITE, nullptr), db);
+        verifier(sqlite3_open_v2(m_fichier.constData(), &db, dao::Database::DRAPEAUX_OUVERTURE, nullptr), db);
         dao::Database::reglerConnexion(db);
         sqlite3_stmt *st = nullptr;
         verifier(sqlite3_prepare_v2(db, m_sql.constData(), -1, &st, nullptr), db);

@@ -167,7 +167,7 @@ void Database::ouvrir()
 {
     fermer();
     const QByteArray chemin = QFile::encodeName(dbFile);
-    const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc = sqlite3_open_v2(chemin.constData(), &dbCnx, DRAPEAUX_OUVERTURE, nullptr);
     if (rc != SQLITE_OK)
         echec(rc);
     // A connection without its settings does not run the call.
@@ -201,6 +201,8 @@ int attendreReglage(void *contexte, int essai)
 }
 
 } // namespace
+
+const int Database::DRAPEAUX_OUVERTURE = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
 
 int Database::reglerConnexion(sqlite3 *cnx)
 {

@@ -76,6 +76,10 @@ public:
 
     QString dbFile;
 
+    // How a call opens the file: for reading and writing, without the
+    // connection's own mutex (SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX),
+    // since a connection lives within one call on one thread.
+    static const int DRAPEAUX_OUVERTURE;
     // How long a call waits for another process's lock on the file.
     static constexpr int DELAI_OCCUPE_MS = 5000;
     // Settings of every connection to the file: busy timeout, durable commits.
