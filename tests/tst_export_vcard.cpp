@@ -294,6 +294,12 @@ void TstExportVCard::cartes_data()
         << lignes({"BEGIN:VCARD", "VERSION:2.1", "N:Dupont\\;Martin;Anne, Marie\\\\;;;",
                    "FN:Anne, Marie\\ Dupont;Martin", "EMAIL;PREF:",
                    "ADR;HOME:;;1, rue A\\\\B\\; côté cour;Auch;Occitanie;32000;", "END:VCARD"});
+    // Every byte doubled in N and ADR, the name written three times: the most
+    // a card writes of its fields.
+    QTest::newRow("organisation aux champs tout échappés")
+        << etablissement({{"nom", ";\\;"}, {"adresse", ";;"}, {"ville", "\\"}, {"region", ";"}, {"cp", "\\\\"}})
+        << lignes({"BEGIN:VCARD", "VERSION:2.1", "N:\\;\\\\\\;;;;;", "FN:;\\;", "ORG:;\\;", "TEL;WORK:",
+                   "EMAIL;PREF:", "ADR;WORK:;;\\;\\;;\\\\;\\;;\\\\\\\\;", "END:VCARD"});
     QTest::newRow("organisation: point-virgule échappé dans N et ADR seulement")
         << etablissement({{"nom", "A;B"}, {"ville", "X;Y"}})
         << lignes({"BEGIN:VCARD", "VERSION:2.1", "N:A\\;B;;;;", "FN:A;B", "ORG:A;B", "TEL;WORK:", "EMAIL;PREF:",

@@ -92,7 +92,52 @@ struct Speciaux
 };
 constexpr Speciaux speciaux;
 
-void ajouter(QByteArray &t, QByteArrayView v, bool structure = false)
+// The cards' text, written at a cursor into a buffer sized ahead, which
+// grows should the estimate fall short.
+class Sortie
+{
+public:
+    explicit Sortie(qsizetype prevu)
+    {
+        m_t.resize(std::max<qsizetype>(prevu, 64));
+        m_w = m_t.data();
+    }
+    void mettre(const char *p, qsizetype n)
+    {
+        if (n <= 0)
+            return;
+        if (n > m_t.size() - (m_w - m_t.data()))
+            agrandir(n);
+        std::memcpy(m_w, p, size_t(n));
+        m_w += n;
+    }
+    void mettre(QByteArrayView v) { mettre(v.data(), v.size()); }
+    void mettre(char c) { mettre(&c, 1); }
+    template <qsizetype N>
+    void mettre(const char (&litteral)[N])
+    {
+        mettre(litteral, N - 1);
+    }
+    QByteArray texte()
+    {
+        m_t.truncate(m_w - m_t.data());
+        m_w = m_t.data() + m_t.size();
+        return m_t;
+    }
+
+private:
+    void agrandir(qsizetype n)
+    {
+        const qsizetype ecrit = m_w - m_t.data();
+        m_t.resize(std::max(2 * m_t.size(), ecrit + n));
+        m_w = m_t.data() + ecrit;
+    }
+
+    QByteArray m_t;
+    char *m_w = nullptr;
+};
+
+void ajouter(Sortie &t, QByteArrayView v, bool structure = false)
 {
     const bool *special = speciaux.b[structure ? 1 : 0];
     const char *p = v.data(), *fin = p + v.size();
@@ -100,84 +145,89 @@ void ajouter(QByteArray &t, QByteArrayView v, bool structure = false)
         const char *debut = p;
         while (p < fin && !special[static_cast<unsigned char>(*p)])
             ++p;
-        t.append(debut, p - debut);
+        t.mettre(debut, p - debut);
         if (p == fin)
             break;
         if (qsizetype n = controle(p, fin)) {
-            t += ' ';
+            t.mettre(' ');
             p += n;
             while (p < fin && (n = controle(p, fin)) > 0)
                 p += n;
         } else if (structure && (*p == '\\' || *p == ';')) {
-            t += '\\';
-            t += *p++;
+            t.mettre('\\');
+            t.mettre(*p++);
         } else {
-            t += *p++;
+            t.mettre(*p++);
         }
     }
 }
 
-void carte(const Fiches &fiches, const Fiche &f, QByteArray &t)
+void carte(const Fiches &fiches, const Fiche &f, Sortie &t)
 {
     auto v = [&](int c) { return fiches.v(f, c); };
     const QByteArrayView nom = v(Fiche::Nom);
-    t += "BEGIN:VCARD\nVERSION:2.1\nN:";
+    t.mettre("BEGIN:VCARD\nVERSION:2.1\nN:");
     ajouter(t, nom, true);
     if (f.personne) {
-        t += ';';
+        t.mettre(';');
         ajouter(t, v(Fiche::Prenom), true);
-        t += ";;;\nFN:";
+        t.mettre(";;;\nFN:");
         ajouter(t, v(Fiche::Prenom));
-        t += ' ';
+        t.mettre(' ');
         ajouter(t, nom);
-        t += '\n';
+        t.mettre('\n');
         if (!v(Fiche::TelephoneFixe).isEmpty()) {
-            t += "TEL;HOME:";
+            t.mettre("TEL;HOME:");
             ajouter(t, v(Fiche::TelephoneFixe));
-            t += '\n';
+            t.mettre('\n');
         }
         if (!v(Fiche::TelephoneMobile).isEmpty()) {
-            t += "TEL;CELL:";
+            t.mettre("TEL;CELL:");
             ajouter(t, v(Fiche::TelephoneMobile));
-            t += '\n';
+            t.mettre('\n');
         }
     } else {
-        t += ";;;;\nFN:";
+        t.mettre(";;;;\nFN:");
         ajouter(t, nom);
-        t += '\n';
+        t.mettre('\n');
         if (!nom.isEmpty()) {
-            t += "ORG:";
+            t.mettre("ORG:");
             ajouter(t, nom);
-            t += '\n';
+            t.mettre('\n');
         }
-        t += "TEL;WORK:";
+        t.mettre("TEL;WORK:");
         ajouter(t, v(Fiche::TelephonePrincipal));
-        t += '\n';
+        t.mettre('\n');
     }
-    t += "EMAIL;PREF:";
+    t.mettre("EMAIL;PREF:");
     ajouter(t, v(Fiche::Email));
-    t += '\n';
+    t.mettre('\n');
     if (!v(Fiche::Adresse).isEmpty() || !v(Fiche::Cp).isEmpty() || !v(Fiche::Ville).isEmpty()) {
-        t += f.personne ? "ADR;HOME:;;" : "ADR;WORK:;;";
+        if (f.personne)
+            t.mettre("ADR;HOME:;;");
+        else
+            t.mettre("ADR;WORK:;;");
         for (int c : {Fiche::Adresse, Fiche::Ville, Fiche::Region, Fiche::Cp}) {
             ajouter(t, v(c), true);
-            t += ';';
+            t.mettre(';');
         }
-        t += '\n';
+        t.mettre('\n');
     }
-    t += "END:VCARD";
+    t.mettre("END:VCARD");
 }
 
 QByteArray texteDesCartes(const Fiches &fiches, const std::vector<int> &ordre)
 {
-    QByteArray t;
-    t.reserve(fiches.octets.size() + fiches.liste.size() * 90);
+    // A card writes its fields' bytes at most four times over (a name: twice
+    // when every byte is escaped in N, once in FN and once in ORG), and under
+    // 160 bytes of its own: the buffer is not grown.
+    Sortie t(4 * fiches.octets.size() + fiches.liste.size() * 160);
     for (size_t i = 0; i < ordre.size(); ++i) {
         if (i > 0)
-            t += '\n';
+            t.mettre('\n');
         carte(fiches, fiches.liste[ordre[i]], t);
     }
-    return t;
+    return t.texte();
 }
 
 // 0, 1, ... n - 1: a list in the order it was read.
@@ -247,11 +297,9 @@ Fiches lireFiches()
     return fiches;
 }
 
-// The order of trierParPrenom: `ordre` (indices) sorted with organisations
-// first, then persons by first name without case or accents, each group of
-// equal names kept in its order. `prenomDe[i]` indexes `prenoms` (each
-// distinct first name once), -1 for an organisation.
-std::vector<int> ordreParPrenom(std::vector<int> ordre, const std::vector<int> &prenomDe, const QStringList &prenoms)
+// Each distinct first name's rank by first name without case or accents;
+// names that compare equal share a rank.
+std::vector<int> rangsDesPrenoms(const QStringList &prenoms)
 {
     QCollator collation(QLocale(QLocale::French, QLocale::France));
     collation.setCaseSensitivity(Qt::CaseInsensitive);
@@ -263,12 +311,22 @@ std::vector<int> ordreParPrenom(std::vector<int> ordre, const std::vector<int> &
     for (size_t i = 0; i < parCle.size(); ++i)
         parCle[i] = int(i);
     std::sort(parCle.begin(), parCle.end(), [&](int a, int b) { return cles[size_t(a)].compare(cles[size_t(b)]) < 0; });
-    // Names that compare equal share a rank; organisations come first.
     std::vector<int> rang(parCle.size());
     for (size_t i = 0; i < parCle.size(); ++i)
         rang[size_t(parCle[i])] = i > 0 && cles[size_t(parCle[i - 1])].compare(cles[size_t(parCle[i])]) == 0
             ? rang[size_t(parCle[i - 1])]
             : int(i);
+    return rang;
+}
+
+// The order of trierParPrenom: `ordre` (indices) sorted with organisations
+// first, then persons by first name without case or accents, each group of
+// equal names kept in its order. `prenomDe[i]` indexes `prenoms` (each
+// distinct first name once), -1 for an organisation.
+std::vector<int> ordreParPrenom(std::vector<int> ordre, const std::vector<int> &prenomDe, const QStringList &prenoms)
+{
+    const std::vector<int> rang = rangsDesPrenoms(prenoms);
+    // Organisations come first.
     auto cle = [&](int i) { return prenomDe[size_t(i)] < 0 ? -1 : rang[size_t(prenomDe[size_t(i)])]; };
     std::stable_sort(ordre.begin(), ordre.end(), [&](int a, int b) { return cle(a) < cle(b); });
     return ordre;
@@ -303,16 +361,28 @@ std::vector<int> trierFiches(const Fiches &fiches)
         }
         prenomDe[size_t(i)] = it.value();
     }
+    // The two stable sorts' order in one sort: the first name's rank
+    // (organisations first), then nom and prenom as SQLite orders them, then
+    // the order read.
+    const std::vector<int> rang = rangsDesPrenoms(prenoms);
+    std::vector<int> cle(prenomDe.size());
+    for (size_t i = 0; i < cle.size(); ++i)
+        cle[i] = prenomDe[i] < 0 ? -1 : rang[size_t(prenomDe[i])];
     std::vector<int> ordre = ordreDeLecture(fiches.liste.size());
-    const auto finPersonnes = std::partition_point(ordre.begin(), ordre.end(),
-                                                   [&](int i) { return fiches.liste[i].personne; });
-    std::stable_sort(ordre.begin(), finPersonnes, [&](int a, int b) {
-        const Fiche &fa = fiches.liste[a], &fb = fiches.liste[b];
-        if (const int c = comparerSql(fa.nomNul, fiches.v(fa, Fiche::Nom), fb.nomNul, fiches.v(fb, Fiche::Nom)))
-            return c < 0;
-        return comparerSql(fa.prenomNul, fiches.v(fa, Fiche::Prenom), fb.prenomNul, fiches.v(fb, Fiche::Prenom)) < 0;
+    std::sort(ordre.begin(), ordre.end(), [&](int a, int b) {
+        if (cle[size_t(a)] != cle[size_t(b)])
+            return cle[size_t(a)] < cle[size_t(b)];
+        if (cle[size_t(a)] >= 0) {
+            const Fiche &fa = fiches.liste[a], &fb = fiches.liste[b];
+            if (const int c = comparerSql(fa.nomNul, fiches.v(fa, Fiche::Nom), fb.nomNul, fiches.v(fb, Fiche::Nom)))
+                return c < 0;
+            if (const int c = comparerSql(fa.prenomNul, fiches.v(fa, Fiche::Prenom), fb.prenomNul,
+                                          fiches.v(fb, Fiche::Prenom)))
+                return c < 0;
+        }
+        return a < b;
     });
-    return ordreParPrenom(std::move(ordre), prenomDe, prenoms);
+    return ordre;
 }
 
 } // namespace
