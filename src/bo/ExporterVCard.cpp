@@ -111,7 +111,6 @@ public:
         std::memcpy(m_w, p, size_t(n));
         m_w += n;
     }
-    void mettre(QByteArrayView v) { mettre(v.data(), v.size()); }
     void mettre(char c) { mettre(&c, 1); }
     template <qsizetype N>
     void mettre(const char (&litteral)[N])
