@@ -204,10 +204,18 @@ bool KorvaneRizirira::demarrer()
     ctx->setContextProperty(QStringLiteral("app"), this);
     // The layout first, then the window: the first window decides the render
     // loop with OpenGL, which waits for the warm-up's thread. That thread
-    // starts once the layout's modules are loaded, while its items are made.
-    QQmlComponent composantContenu(m_engine.get(), QUrl(QStringLiteral("qrc:/KorvaneRizirira.qml")));
+    // starts once the layout's modules are loaded: the driver's loading holds
+    // the library loader, which their plugins need. The layout's documents
+    // are then compiled, and its items made, while the driver loads. A module
+    // with a plugin that the start imports belongs in this list.
+    {
+        QQmlComponent modules(m_engine.get());
+        modules.setData("import QtQuick\nimport QtQuick.Controls.Basic\nQtObject {}\n",
+                        QUrl(QStringLiteral("qrc:/modules.qml")));
+    }
     if (m_options.prechauffageOpenGL)
         m_options.prechauffageOpenGL->lancer();
+    QQmlComponent composantContenu(m_engine.get(), QUrl(QStringLiteral("qrc:/KorvaneRizirira.qml")));
     auto *contenu = qobject_cast<QQuickItem *>(composantContenu.create(ctx));
     if (m_options.prechauffageOpenGL)
         m_options.prechauffageOpenGL->attendre();
@@ -259,16 +267,21 @@ bool KorvaneRizirira::demarrer()
     };
     if (m_avisDemarrage.isEmpty()) {
         // The first frame, the window's exposure, shows the splash's colour
-        // alone; the GUI thread waits for it. The next one also draws, in one
-        // pixel under the splash, one of each kind of drawing of the first
-        // screen: the render thread prepares them while the screen is built.
-        // Neither draws more than the splash: the window's clear colour, then
-        // its picture's shapes.
+        // alone; the GUI thread waits for it. While the first screen's rows
+        // are still being read, the next one also draws, in one pixel under
+        // the splash, one of each kind of drawing of that screen: the render
+        // thread prepares them while the GUI thread waits for the rows, then
+        // builds the screen. Rows already read, the screen is built at once:
+        // that frame would cost the processors more than it saves the wall.
+        // Neither frame draws more than the splash: the window's clear
+        // colour, then its picture's shapes.
         attendreSynchronisation();
-        m_prechauffage = true;
-        emit prechauffageChanged();
-        m_fenetre->update();
-        attendreSynchronisation();
+        if (m_ouverture.joinable() && !m_lectureFinie) {
+            m_prechauffage = true;
+            emit prechauffageChanged();
+            m_fenetre->update();
+            attendreSynchronisation();
+        }
         suite();
         return true;
     }
@@ -434,6 +447,7 @@ void KorvaneRizirira::lancerOuverture()
             // The screens read again and say what fails.
         }
         dire();
+        m_lectureFinie = true;
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <atomic>
 #include <future>
 #include <thread>
 
@@ -193,6 +194,8 @@ public:
     QString fichierDonnees() const { return m_fichierDonnees; }
     // True when the live screen's list shows at least one row.
     bool lignesAffichees() const;
+    // True once the start's worker has read the first screen's rows (or given up).
+    bool lectureDemarrageFinie() const { return m_lectureFinie.load(); }
 
 signals:
     void icon_menuActionBarChanged();
@@ -249,5 +252,7 @@ private:
     std::thread m_ouverture;
     // Ready once the worker has read the configuration and no longer uses it.
     std::future<void> m_configurationLue;
+    // Set by the worker once it has ended.
+    std::atomic<bool> m_lectureFinie{false};
     std::shared_ptr<dao::ConfigurationAppli> m_configurationParDefaut;
 };

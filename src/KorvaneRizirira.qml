@@ -94,40 +94,44 @@ Item {
         anchors.bottom: parent.bottom
     }
 
-    // Under the splash, for one frame: one of each kind of drawing the first
-    // screen uses, so that the renderer has them ready when it comes. Clipped
-    // to one pixel, covered in the splash's colour: the frame stays a clear.
-    Item {
+    // Under the splash, for one frame while the first screen's rows are read:
+    // one of each kind of drawing that screen uses, so that the renderer has
+    // them ready when it comes. Made for that frame only. Clipped to one
+    // pixel, covered in the splash's colour: the frame stays a clear.
+    Loader {
         id: prechauffage
         objectName: "prechauffage"
         z: 49
-        visible: app.prechauffage
+        active: app.prechauffage
+        visible: active
         width: 1
         height: 1
         clip: true
-        Text {
-            width: 200
-            textFormat: Text.RichText
-            wrapMode: Text.Wrap
-            font.pixelSize: 16 * app.dp
-            text: "<b><font color='#0000ce'>Lundi 01/01 09:00</font></b> - <font color='#ce0000'>Abc</font><br><font color='#008822'>1 rue</font>"
+        sourceComponent: Item {
+            Text {
+                width: 200
+                textFormat: Text.RichText
+                wrapMode: Text.Wrap
+                font.pixelSize: 16 * app.dp
+                text: "<b><font color='#0000ce'>Lundi 01/01 09:00</font></b> - <font color='#ce0000'>Abc</font><br><font color='#008822'>1 rue</font>"
+            }
+            Image {
+                y: 60
+                source: visible ? "image://halo/" + Math.round(76 * app.dp) + "x" + Math.round(48 * app.dp) + "/" + (8 * app.dp) + "/5/0.3/cc3333" : ""
+            }
+            Button {
+                y: 120
+                width: 76 * app.dp; height: 48 * app.dp
+                text: "Fait"
+                contentItem: Text { text: "Fait"; font.bold: true; textFormat: Text.PlainText; color: "#8A1F1F" }
+                background: Rectangle { radius: 8 * app.dp; color: "#FFFFFF"; border.color: "#CC3333"; border.width: 2 * app.dp }
+            }
+            BoutonVue { y: 200; width: 150; height: 48; text: "Jour"; styleName: "RDVregroupementSelectionne" }
+            BoutonVue { y: 260; width: 150; height: 48; text: "Mois"; styleName: "RDVregroupementDeselectionne"; opacity: 0.5 }
+            CurseurH { y: 320; width: 200; from: 0; to: 3; stepSize: 1 }
+            Item { y: 400; width: 100; height: 40; clip: true; Rectangle { width: 200; height: 40; color: "#D5DCE3" } }
+            Rectangle { width: 1; height: 1; color: splash.couleurSplash }
         }
-        Image {
-            y: 60
-            source: visible ? "image://halo/" + Math.round(76 * app.dp) + "x" + Math.round(48 * app.dp) + "/" + (8 * app.dp) + "/5/0.3/cc3333" : ""
-        }
-        Button {
-            y: 120
-            width: 76 * app.dp; height: 48 * app.dp
-            text: "Fait"
-            contentItem: Text { text: "Fait"; font.bold: true; textFormat: Text.PlainText; color: "#8A1F1F" }
-            background: Rectangle { radius: 8 * app.dp; color: "#FFFFFF"; border.color: "#CC3333"; border.width: 2 * app.dp }
-        }
-        BoutonVue { y: 200; width: 150; height: 48; text: "Jour"; styleName: "RDVregroupementSelectionne" }
-        BoutonVue { y: 260; width: 150; height: 48; text: "Mois"; styleName: "RDVregroupementDeselectionne"; opacity: 0.5 }
-        CurseurH { y: 320; width: 200; from: 0; to: 3; stepSize: 1 }
-        Item { y: 400; width: 100; height: 40; clip: true; Rectangle { width: 200; height: 40; color: "#D5DCE3" } }
-        Rectangle { width: 1; height: 1; color: splash.couleurSplash }
     }
 
     // Start-up splash, letterboxed, from the first frame until the first screen is drawn.
@@ -142,8 +146,8 @@ Item {
         readonly property color couleurSplash: "#1F4E79"
         visible: app.splashVisible && !coucheAlertes.visible
         // The picture, a calendar in a square of 64 units fitted to the window:
-        // plain shapes, nothing to read or decode. From the second frame: the
-        // first one, a clear, comes out at once.
+        // plain shapes, nothing to read or decode. With the warm-up's frame:
+        // the first one, a clear, comes out at once.
         Item {
             id: imageSplash
             objectName: "imageSplash"

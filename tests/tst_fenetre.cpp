@@ -17,6 +17,11 @@
 #include <QQmlEngine>
 #include <QtTest>
 
+#include <atomic>
+#include <cstring>
+#include <optional>
+#include <sqlite3.h>
+
 // What the window does around its screens: the splash, the view menu's taps
 // and the back key's order.
 class TstFenetre : public QObject
@@ -41,16 +46,71 @@ private slots:
     void libellesEntiers();
 };
 
+namespace {
+
+// Holds the start's read of the first screen's appointments, on its worker
+// thread, until let go (or five seconds have passed).
+class RetenueLecture
+{
+public:
+    RetenueLecture()
+    {
+        s_active = this;
+        sqlite3_auto_extension(reinterpret_cast<void (*)()>(brancher));
+    }
+    ~RetenueLecture()
+    {
+        lacher();
+        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(brancher));
+        s_active = nullptr;
+    }
+    void lacher()
+    {
+        if (!m_lachee.exchange(true))
+            m_feu.release();
+    }
+    bool tenue() const { return m_tenue; }
+
+private:
+    static int trace(unsigned type, void *, void *p, void *)
+    {
+        RetenueLecture *r = s_active;
+        if (type != SQLITE_TRACE_STMT || !r || QThread::currentThread() == qApp->thread())
+            return 0;
+        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(p));
+        if (sql && std::strstr(sql, "FROM RDVMEDICAUX") && !r->m_lachee) {
+            r->m_tenue = true;
+            r->m_feu.tryAcquire(1, 5000);
+        }
+        return 0;
+    }
+    static int brancher(sqlite3 *db, const char **, const sqlite3_api_routines *)
+    {
+        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, trace, nullptr);
+        return SQLITE_OK;
+    }
+    static inline RetenueLecture *s_active = nullptr;
+    QSemaphore m_feu;
+    std::atomic<bool> m_lachee{false};
+    std::atomic<bool> m_tenue{false};
+};
+
+} // namespace
+
 void TstFenetre::splashALaPremiereImage_data()
 {
     QTest::addColumn<QSize>("taille");
-    QTest::addRow("téléphone") << QSize(480, 800);
-    QTest::addRow("tablette") << QSize(1280, 800);
+    QTest::addColumn<bool>("lectureEnCours");
+    QTest::addRow("téléphone, lignes lues") << QSize(480, 800) << false;
+    QTest::addRow("tablette, lignes lues") << QSize(1280, 800) << false;
+    QTest::addRow("téléphone, lignes en lecture") << QSize(480, 800) << true;
+    QTest::addRow("tablette, lignes en lecture") << QSize(1280, 800) << true;
 }
 
 void TstFenetre::splashALaPremiereImage()
 {
     QFETCH(QSize, taille);
+    QFETCH(bool, lectureEnCours);
     // What each of the start's frames draws, read while the frame is synchronised.
     struct Image
     {
@@ -65,22 +125,41 @@ void TstFenetre::splashALaPremiereImage()
         QMutexLocker verrou(&garde);
         return images;
     };
+    std::optional<RetenueLecture> retenue;
+    if (lectureEnCours)
+        retenue.emplace();
+    bool luesAvantLaFenetre = true;
     QMetaObject::Connection synchro;
     ApplicationDeTest t(taille, 240, QStringLiteral("TestOS"), false);
     connect(&t.app(), &KorvaneRizirira::fenetreCreee, this, [&](QQuickWindow *f) {
-        synchro = connect(f, &QQuickWindow::beforeSynchronizing, f, [&t, f, &images, &garde] {
+        if (!lectureEnCours) {
+            // The rows read before the window shows.
+            QDeadlineTimer delai(5000);
+            while (!t.app().lectureDemarrageFinie() && !delai.hasExpired())
+                QThread::msleep(1);
+            luesAvantLaFenetre = t.app().lectureDemarrageFinie();
+        }
+        synchro = connect(f, &QQuickWindow::beforeSynchronizing, f, [&t, f, &images, &garde, &retenue] {
             auto visible = [f](const char *nom) {
                 const auto *item = f->findChild<QQuickItem *>(QLatin1String(nom));
                 return item && item->isVisible();
             };
             const auto *image = f->findChild<QQuickItem *>(QStringLiteral("imageSplash"));
-            QMutexLocker verrou(&garde);
-            images << Image{visible("splash"), visible("actionBar"), visible("prechauffage"),
-                            t.app().navigator()->length(), visible("imageSplash"),
-                            image ? image->mapRectToScene(image->boundingRect()) : QRectF()};
+            const Image i{visible("splash"), visible("actionBar"), visible("prechauffage"),
+                          t.app().navigator()->length(), visible("imageSplash"),
+                          image ? image->mapRectToScene(image->boundingRect()) : QRectF()};
+            {
+                QMutexLocker verrou(&garde);
+                images << i;
+            }
+            // The warm-up's frame is out: the rows can come.
+            if (i.prechauffage && retenue)
+                retenue->lacher();
         }, Qt::DirectConnection);
     });
     QVERIFY(t.app().demarrer());
+    QVERIFY(luesAvantLaFenetre);
+    QVERIFY(!retenue || retenue->tenue());
     // The screen is built once the splash is on screen.
     QCOMPARE(t.app().navigator()->length(), 1);
     // Until the screen's frame comes.
@@ -90,28 +169,32 @@ void TstFenetre::splashALaPremiereImage()
     const auto decrire = [&vues] {
         QStringList l;
         for (const Image &i : vues)
-            l << QStringLiteral("splash %1 barre %2 préchauffage %3 écrans %4")
-                     .arg(i.splash).arg(i.barre).arg(i.prechauffage).arg(i.ecrans);
+            l << QStringLiteral("splash %1 barre %2 préchauffage %3 écrans %4 image %5")
+                     .arg(i.splash).arg(i.barre).arg(i.prechauffage).arg(i.ecrans).arg(i.image);
         return l.join(QStringLiteral(" ; ")).toUtf8();
     };
-    // First the splash alone (a second expose can draw it twice); then, still
-    // under it, the warm-up drawings, with the bar not shown yet.
+    // First the splash alone (a second expose can draw it twice).
     qsizetype n = 0;
-    while (n < vues.size() && !vues[n].prechauffage) {
-        QVERIFY2(vues[n].splash && !vues[n].barre && vues[n].ecrans == 0, decrire());
+    while (n < vues.size() && vues[n].ecrans == 0 && !vues[n].prechauffage) {
+        QVERIFY2(vues[n].splash && !vues[n].barre && !vues[n].image, decrire());
         ++n;
     }
     QVERIFY2(n >= 1 && n < vues.size(), decrire());
-    QVERIFY2(vues[n].splash && !vues[n].barre && vues[n].ecrans == 0, decrire());
-    // The picture shows with the warm-up, letterboxed: a square as large as
-    // the window's shorter side, in its middle.
-    QVERIFY2(vues[n].image, decrire());
-    const qreal cote = qMin(taille.width(), taille.height());
-    QCOMPARE(vues[n].cadreImage.size(), QSizeF(cote, cote));
-    QCOMPARE(vues[n].cadreImage.center(), QPointF(taille.width() / 2.0, taille.height() / 2.0));
-    // Then the screen, without the splash or the warm-up.
-    const Image &ecran = vues.last();
-    QVERIFY2(!ecran.splash && ecran.barre && !ecran.prechauffage && ecran.ecrans == 1, decrire());
+    if (lectureEnCours) {
+        // While the rows are read, still under the splash, the warm-up
+        // drawings, with the bar not shown yet; and the picture, letterboxed:
+        // a square as large as the window's shorter side, in its middle.
+        QVERIFY2(vues[n].prechauffage && vues[n].splash && !vues[n].barre && vues[n].ecrans == 0, decrire());
+        QVERIFY2(vues[n].image, decrire());
+        const qreal cote = qMin(taille.width(), taille.height());
+        QCOMPARE(vues[n].cadreImage.size(), QSizeF(cote, cote));
+        QCOMPARE(vues[n].cadreImage.center(), QPointF(taille.width() / 2.0, taille.height() / 2.0));
+        ++n;
+    }
+    // Then the screen, without the splash or the warm-up: with the rows read
+    // first, it comes right after the splash.
+    for (; n < vues.size(); ++n)
+        QVERIFY2(!vues[n].splash && vues[n].barre && !vues[n].prechauffage && vues[n].ecrans == 1, decrire());
     QVERIFY(t.app().navigator()->activeView()->item()->isVisible());
 }
 
