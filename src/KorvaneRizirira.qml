@@ -146,12 +146,10 @@ Item {
         readonly property color couleurSplash: "#1F4E79"
         visible: app.splashVisible && !coucheAlertes.visible
         // The picture, a calendar in a square of 64 units fitted to the window:
-        // plain shapes, nothing to read or decode. With the warm-up's frame:
-        // the first one, a clear, comes out at once.
+        // plain shapes, nothing to read or decode, from the first frame.
         Item {
             id: imageSplash
             objectName: "imageSplash"
-            visible: app.prechauffage || app.contenuVisible
             readonly property real u: Math.min(splash.width, splash.height) / 64
             anchors.centerIn: parent
             width: 64 * u

@@ -173,22 +173,25 @@ void TstFenetre::splashALaPremiereImage()
                      .arg(i.splash).arg(i.barre).arg(i.prechauffage).arg(i.ecrans).arg(i.image);
         return l.join(QStringLiteral(" ; ")).toUtf8();
     };
+    // Every frame of the splash shows its picture, letterboxed: a square as
+    // large as the window's shorter side, in its middle.
+    const qreal cote = qMin(taille.width(), taille.height());
+    const auto imageEnPlace = [&](const Image &i) {
+        return i.image && i.cadreImage.size() == QSizeF(cote, cote)
+            && i.cadreImage.center() == QPointF(taille.width() / 2.0, taille.height() / 2.0);
+    };
     // First the splash alone (a second expose can draw it twice).
     qsizetype n = 0;
     while (n < vues.size() && vues[n].ecrans == 0 && !vues[n].prechauffage) {
-        QVERIFY2(vues[n].splash && !vues[n].barre && !vues[n].image, decrire());
+        QVERIFY2(vues[n].splash && !vues[n].barre && imageEnPlace(vues[n]), decrire());
         ++n;
     }
     QVERIFY2(n >= 1 && n < vues.size(), decrire());
     if (lectureEnCours) {
         // While the rows are read, still under the splash, the warm-up
-        // drawings, with the bar not shown yet; and the picture, letterboxed:
-        // a square as large as the window's shorter side, in its middle.
+        // drawings, with the bar not shown yet.
         QVERIFY2(vues[n].prechauffage && vues[n].splash && !vues[n].barre && vues[n].ecrans == 0, decrire());
-        QVERIFY2(vues[n].image, decrire());
-        const qreal cote = qMin(taille.width(), taille.height());
-        QCOMPARE(vues[n].cadreImage.size(), QSizeF(cote, cote));
-        QCOMPARE(vues[n].cadreImage.center(), QPointF(taille.width() / 2.0, taille.height() / 2.0));
+        QVERIFY2(imageEnPlace(vues[n]), decrire());
         ++n;
     }
     // Then the screen, without the splash or the warm-up: with the rows read
