@@ -267,14 +267,14 @@ bool KorvaneRizirira::demarrer()
     };
     if (m_avisDemarrage.isEmpty()) {
         // The first frame, the window's exposure, shows the splash; the GUI
-        // thread waits for it. While the first screen's rows
-        // are still being read, the next one also draws, in one pixel under
-        // the splash, one of each kind of drawing of that screen: the render
-        // thread prepares them while the GUI thread waits for the rows, then
-        // builds the screen. Rows already read, the screen is built at once:
-        // that frame would cost the processors more than it saves the wall.
-        // Neither frame draws more than the splash: the window's clear colour
-        // and its picture's shapes.
+        // thread waits for it. While the first screen's rows are still being
+        // read, the next one also draws, in one pixel under the splash, one of
+        // each kind of drawing of that screen: the render thread prepares them
+        // while the GUI thread waits for the rows, then builds the screen.
+        // Rows already read, the screen is built at once: that frame would
+        // cost the processors more than it saves the wall. Neither frame draws
+        // more than the splash: the window's clear colour and its picture's
+        // shapes.
         attendreSynchronisation();
         if (m_ouverture.joinable() && !m_lectureFinie) {
             m_prechauffage = true;

@@ -9,10 +9,10 @@
 #include <QUrl>
 #include <QVariantList>
 #include <QStringList>
-#include <memory>
-#include <optional>
 #include <atomic>
 #include <future>
+#include <memory>
+#include <optional>
 #include <thread>
 
 class QLockFile;
