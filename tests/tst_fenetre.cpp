@@ -1,5 +1,6 @@
 #include "ApplicationDeTest.h"
 #include "Doigt.h"
+#include "JournalSql.h"
 
 #include "bo/AfficherNativeDialogs.h"
 #include "gui/ViewNavigator.h"
@@ -20,7 +21,6 @@
 #include <atomic>
 #include <cstring>
 #include <optional>
-#include <sqlite3.h>
 
 // What the window does around its screens: the splash, the view menu's taps
 // and the back key's order.
@@ -53,17 +53,7 @@ namespace {
 class RetenueLecture
 {
 public:
-    RetenueLecture()
-    {
-        s_active = this;
-        sqlite3_auto_extension(reinterpret_cast<void (*)()>(brancher));
-    }
-    ~RetenueLecture()
-    {
-        lacher();
-        sqlite3_cancel_auto_extension(reinterpret_cast<void (*)()>(brancher));
-        s_active = nullptr;
-    }
+    ~RetenueLecture() { lacher(); }
     void lacher()
     {
         if (!m_lachee.exchange(true))
@@ -72,27 +62,18 @@ public:
     bool tenue() const { return m_tenue; }
 
 private:
-    static int trace(unsigned type, void *, void *p, void *)
+    void retenir(const char *sql)
     {
-        RetenueLecture *r = s_active;
-        if (type != SQLITE_TRACE_STMT || !r || QThread::currentThread() == qApp->thread())
-            return 0;
-        const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(p));
-        if (sql && std::strstr(sql, "FROM RDVMEDICAUX") && !r->m_lachee) {
-            r->m_tenue = true;
-            r->m_feu.tryAcquire(1, 5000);
+        if (QThread::currentThread() != qApp->thread() && std::strstr(sql, "FROM RDVMEDICAUX") && !m_lachee) {
+            m_tenue = true;
+            m_feu.tryAcquire(1, 5000);
         }
-        return 0;
     }
-    static int brancher(sqlite3 *db, const char **, const sqlite3_api_routines *)
-    {
-        sqlite3_trace_v2(db, SQLITE_TRACE_STMT, trace, nullptr);
-        return SQLITE_OK;
-    }
-    static inline RetenueLecture *s_active = nullptr;
     QSemaphore m_feu;
     std::atomic<bool> m_lachee{false};
     std::atomic<bool> m_tenue{false};
+    // Last: made once the rest is, gone before it.
+    JournalSql m_journal{[this](const char *sql) { retenir(sql); }};
 };
 
 } // namespace

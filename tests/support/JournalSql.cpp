@@ -11,7 +11,7 @@ int trace(unsigned type, void *, void *p, void *)
 {
     if (type == SQLITE_TRACE_STMT && s_actif)
         if (const char *sql = sqlite3_sql(static_cast<sqlite3_stmt *>(p)))
-            s_actif->noter(QString::fromUtf8(sql));
+            s_actif->noter(sql);
     return 0;
 }
 
@@ -26,7 +26,7 @@ using Extension = void (*)();
 
 } // namespace
 
-JournalSql::JournalSql()
+JournalSql::JournalSql(std::function<void(const char *sql)> avant) : m_avant(std::move(avant))
 {
     s_actif = this;
     sqlite3_auto_extension(reinterpret_cast<Extension>(brancher));
