@@ -22,6 +22,7 @@
 #include "platform/FeuilleDePartage.h"
 #include "platform/OuvreurAdresses.h"
 #include "platform/RepertoireContacts.h"
+#include "platform/PrechargementModules.h"
 #include "platform/PrechauffageOpenGL.h"
 #include "platform/TasDuFil.h"
 #include "views/ContactsView.h"
@@ -203,11 +204,15 @@ bool KorvaneRizirira::demarrer()
     QQmlContext *ctx = m_engine->rootContext();
     ctx->setContextProperty(QStringLiteral("app"), this);
     // The layout first, then the window: the first window decides the render
-    // loop with OpenGL, which waits for the warm-up's thread. That thread
-    // starts once the layout's modules are loaded: the driver's loading holds
-    // the library loader, which their plugins need. The layout's documents
-    // are then compiled, and its items made, while the driver loads. A module
-    // with a plugin that the start imports belongs in this list.
+    // loop with OpenGL, which waits for the warm-up's thread. The driver's
+    // loading holds the library loader, which the modules' plugins need: that
+    // thread starts at once when they were loaded before the application,
+    // else once the layout's modules are loaded. The layout's documents are
+    // then compiled, and its items made, while the driver loads. A module
+    // with a plugin that the start imports belongs in this document and in
+    // modulesDemarrage().
+    if (m_options.prechauffageOpenGL && m_options.prechargementModules && m_options.prechargementModules->complet())
+        m_options.prechauffageOpenGL->lancer();
     {
         QQmlComponent modules(m_engine.get());
         modules.setData("import QtQuick\nimport QtQuick.Controls.Basic\nQtObject {}\n",
@@ -648,6 +653,12 @@ bool KorvaneRizirira::eventFilter(QObject *objet, QEvent *event)
     return QObject::eventFilter(objet, event);
 }
 
+QStringList KorvaneRizirira::modulesDemarrage()
+{
+    return {QStringLiteral("QtQml.WorkerScript"), QStringLiteral("QtQuick.Window"), QStringLiteral("QtQuick.Templates"),
+            QStringLiteral("QtQuick.Controls.impl"), QStringLiteral("QtQuick.Controls.Basic")};
+}
+
 int KorvaneRizirira::lancer(int argc, char *argv[])
 {
     // Pixels are device pixels: the densities are the skins' business.
@@ -656,7 +667,11 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     // X11 allows: under Wayland the window goes through XWayland when it can.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && qEnvironmentVariableIsSet("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+    // The modules' plugins load while the application is made.
+    platform::PrechargementModules prechargement(modulesDemarrage());
+    prechargement.lancer();
     QGuiApplication app(argc, argv);
+    prechargement.attendre();
     // Made on a thread while the window's layout loads.
     platform::PrechauffageOpenGL prechauffage;
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
@@ -667,6 +682,7 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     options.appareil = new platform::Appareil(platform::Appareil::lireArguments(args));
     options.partage = new platform::FeuilleDePartage;
     options.prechauffageOpenGL = &prechauffage;
+    options.prechargementModules = &prechargement;
     const int iDb = args.indexOf(QStringLiteral("--db"));
     if (iDb >= 0 && iDb + 1 < args.size())
         options.fichierDb = args.at(iDb + 1);

@@ -33,6 +33,7 @@ namespace platform {
 class Appareil;
 class AlerteNative;
 class PrechauffageOpenGL;
+class PrechargementModules;
 class ExtensionPublicite;
 class FeuilleDePartage;
 class OuvreurAdresses;
@@ -52,6 +53,7 @@ struct OptionsApplication
     platform::RepertoireContacts *repertoire = nullptr;
     platform::FeuilleDePartage *partage = nullptr;
     platform::PrechauffageOpenGL *prechauffageOpenGL = nullptr; // waited for before the window is made
+    const platform::PrechargementModules *prechargementModules = nullptr; // ended before the application is made
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };
@@ -100,6 +102,9 @@ public:
     static KorvaneRizirira *instance();
     // The executable's entry point.
     static int lancer(int argc, char *argv[]);
+    // The QML modules with a plugin that the start loads, the layout's
+    // imports and theirs.
+    static QStringList modulesDemarrage();
 
     // Runs the start-up: pre-initialisation, the window, creation complete.
     // Returns false when the configuration could not be loaded (an alert says so).

@@ -17,7 +17,7 @@ public:
     PrechauffageOpenGL &operator=(const PrechauffageOpenGL &) = delete;
 
     // Starts it, once. Libraries load one at a time in a process: started
-    // after the layout's modules are loaded, it does not hold them up.
+    // once the layout's modules' plugins are loaded, it does not hold them up.
     void lancer();
     // Waits for it, when started: before the first window is made, which asks
     // the same check.
