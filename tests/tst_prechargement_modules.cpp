@@ -65,6 +65,7 @@ void TstPrechargementModules::fichierPlugin_data()
     QTest::newRow("plugin") << "module A.B\nplugin abplugin\nclassname P\n" << "libabplugin.so";
     QTest::newRow("optional plugin") << "module A.B\noptional plugin abplugin\n" << "libabplugin.so";
     QTest::newRow("plugin in a folder") << "plugin abplugin sous\n" << "sous/libabplugin.so";
+    QTest::newRow("plugin in an absolute folder") << "plugin abplugin @/sous\n" << "sous/libabplugin.so";
     QTest::newRow("spaces and tabs") << "  plugin \t abplugin  \n" << "libabplugin.so";
     QTest::newRow("no plugin") << "module A.B\ntypeinfo plugins.qmltypes\ndepends QtQuick auto\n" << "-";
     QTest::newRow("plugin file missing") << "plugin autreplugin\n" << "-";
@@ -85,7 +86,7 @@ void TstPrechargementModules::fichierPlugin()
     if (!qmldir.isNull()) {
         QFile f(dossier + QStringLiteral("/qmldir"));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(qmldir.toUtf8());
+        f.write(qmldir.replace(u'@', dossier).toUtf8());
     }
     const QString trouve = platform::PrechargementModules::fichierPlugin(imports.path(), QStringLiteral("A.B"));
     QCOMPARE(trouve, attendu == QLatin1String("-") ? QString() : dossier + u'/' + attendu);
@@ -120,6 +121,8 @@ void TstPrechargementModules::chargement()
     prechargement.lancer(); // started once
     prechargement.attendre();
     QVERIFY(prechargement.complet());
+    prechargement.lancer();
+    prechargement.attendre();
 
     platform::PrechargementModules inconnu({QStringLiteral("QtQuick.Controls.Basic"), QStringLiteral("Pas.Un.Module")});
     inconnu.lancer();

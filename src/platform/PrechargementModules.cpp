@@ -1,5 +1,6 @@
 #include "platform/PrechargementModules.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
@@ -30,8 +31,10 @@ QString PrechargementModules::fichierPlugin(const QString &imports, const QStrin
             mots.removeFirst();
         if (mots.size() < 2 || mots.first() != QLatin1String("plugin"))
             continue;
-        // plugin <name> [<folder, relative to the qmldir's>]
-        const QString base = mots.size() > 2 ? dossier + u'/' + mots.at(2) : dossier;
+        // plugin <name> [<folder: absolute, or relative to the qmldir's>]
+        const QString base = mots.size() < 3                   ? dossier
+                             : QDir::isAbsolutePath(mots.at(2)) ? mots.at(2)
+                                                                : dossier + u'/' + mots.at(2);
         const QString fichier = base + QStringLiteral("/lib") + mots.at(1) + QStringLiteral(".so");
         return QFileInfo::exists(fichier) ? fichier : QString();
     }
@@ -40,9 +43,9 @@ QString PrechargementModules::fichierPlugin(const QString &imports, const QStrin
 
 void PrechargementModules::lancer()
 {
-    if (m_fil.joinable() || qEnvironmentVariableIsSet("QML_IMPORT_PATH")
-        || qEnvironmentVariableIsSet("QML2_IMPORT_PATH"))
+    if (m_lance || qEnvironmentVariableIsSet("QML_IMPORT_PATH") || qEnvironmentVariableIsSet("QML2_IMPORT_PATH"))
         return;
+    m_lance = true;
     m_fil = std::thread([this] {
         try {
             const QString imports = QLibraryInfo::path(QLibraryInfo::QmlImportsPath);

@@ -28,6 +28,7 @@ public:
     PrechargementModules(const PrechargementModules &) = delete;
     PrechargementModules &operator=(const PrechargementModules &) = delete;
 
+    // Starts it, once.
     void lancer();
     void attendre();
     // After attendre: every module's plugin is loaded.
@@ -41,6 +42,7 @@ private:
     QStringList m_modules;
     std::vector<std::unique_ptr<QPluginLoader>> m_chargeurs;
     std::thread m_fil;
+    bool m_lance = false;
     bool m_complet = false;
 };
 
