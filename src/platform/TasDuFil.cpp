@@ -1,25 +1,44 @@
 #include "platform/TasDuFil.h"
 
 #include <cstdlib>
-#include <vector>
+#include <mutex>
 
 namespace platform {
 
+namespace {
+
+constexpr std::size_t Bloc = std::size_t(4) << 20;
+constexpr int BlocsMax = 16;
+
+// A block that the program writes to, so that the allocation is not dropped.
+void *allouer(std::size_t octets)
+{
+    void *p = std::malloc(octets);
+    if (p)
+        *static_cast<volatile char *>(p) = 0;
+    return p;
+}
+
+} // namespace
+
 void reserverTasDuFil(std::size_t octets)
 {
-    // Below the size that glibc gives its own mapping: the blocks come from
-    // the thread's heap.
-    constexpr std::size_t Bloc = 120 * 1024;
-    std::vector<void *> blocs;
-    blocs.reserve(octets / Bloc + 1);
-    for (std::size_t n = 0; n < octets; n += Bloc) {
-        void *p = std::malloc(Bloc);
-        if (!p)
+    // glibc gives a block of its mapping threshold or more a mapping of its
+    // own, and raises that threshold to the size of such a block when it is
+    // freed (128 KiB at first). One block a little over Bloc, freed at once,
+    // lets the blocks below come from the thread's heap.
+    static std::once_flag seuil;
+    std::call_once(seuil, [] { std::free(allouer(Bloc + 64 * 1024)); });
+    void *blocs[BlocsMax] = {};
+    int n = 0;
+    for (std::size_t fait = 0; fait < octets && n < BlocsMax; fait += Bloc) {
+        blocs[n] = allouer(Bloc);
+        if (!blocs[n])
             break;
-        blocs.push_back(p);
+        ++n;
     }
-    for (void *p : blocs)
-        std::free(p);
+    for (int i = 0; i < n; ++i)
+        std::free(blocs[i]);
 }
 
 } // namespace platform
