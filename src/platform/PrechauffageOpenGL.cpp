@@ -13,7 +13,7 @@ void PrechauffageOpenGL::lancer()
     m_lance = true;
     m_fil = std::thread([] {
         try {
-            // The render thread takes this thread's heap over when it starts.
+            // The render thread may take this thread's heap over when it starts.
             reserverTasDuFil();
             // The layout's first images ask for the readers' list.
             QImageReader::supportedImageFormats();
