@@ -117,7 +117,7 @@ Item {
             }
             Image {
                 y: 60
-                source: visible ? "image://halo/" + Math.round(76 * app.dp) + "x" + Math.round(48 * app.dp) + "/" + (8 * app.dp) + "/5/0.3/cc3333" : ""
+                source: "image://halo/" + Math.round(76 * app.dp) + "x" + Math.round(48 * app.dp) + "/" + (8 * app.dp) + "/5/0.3/cc3333"
             }
             Button {
                 y: 120
