@@ -32,6 +32,7 @@
 #include "views_tablettes/EditerConfigurationAppliView.h"
 #include "views_tablettes/RendezVousView.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -671,6 +672,10 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     platform::PrechargementModules prechargement(modulesDemarrage());
     prechargement.lancer();
     QGuiApplication app(argc, argv);
+    // Qt asks for the accessibility bridge at the first item's geometry; made
+    // now, its session bus connection (which may fork a bus launcher) finds a
+    // small process, before the driver and the file load on other threads.
+    QAccessible::isActive();
     prechargement.attendre();
     // Made on a thread while the window's layout loads.
     platform::PrechauffageOpenGL prechauffage;
