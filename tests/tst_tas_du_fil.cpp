@@ -1,5 +1,5 @@
 // The start threads' heap reserve: the space stays mapped for the thread's
-// heap, without being made resident.
+// heap, without being made resident; a reserve made for the next thread.
 #include "platform/TasDuFil.h"
 
 #include <QFile>
@@ -44,6 +44,19 @@ Zone zoneDe(const void *adresse)
     return z;
 }
 
+// The size of the heap that a new thread's first block comes from.
+std::uintptr_t tasDUnNouveauFil()
+{
+    Zone z;
+    std::thread fil([&] {
+        void *p = std::malloc(64);
+        z = zoneDe(p);
+        std::free(p);
+    });
+    fil.join();
+    return z.fin - z.debut;
+}
+
 } // namespace
 
 class TstTasDuFil : public QObject
@@ -51,6 +64,16 @@ class TstTasDuFil : public QObject
     Q_OBJECT
 
 private slots:
+    // First: no thread of this process has ended yet with a grown heap.
+    void prochainFil()
+    {
+        const std::uintptr_t sans = tasDUnNouveauFil();
+        QVERIFY2(sans < platform::TailleTasDemarrage, QByteArray::number(qulonglong(sans)).constData());
+        platform::reserverTasDuProchainFil();
+        const std::uintptr_t avec = tasDUnNouveauFil();
+        QVERIFY2(avec >= platform::TailleTasDemarrage, QByteArray::number(qulonglong(avec)).constData());
+    }
+
     void reserveDuFil()
     {
         Zone avant, apres;

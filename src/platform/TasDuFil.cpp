@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <mutex>
+#include <thread>
 
 namespace platform {
 
@@ -39,6 +40,15 @@ void reserverTasDuFil(std::size_t octets)
     }
     for (int i = 0; i < n; ++i)
         std::free(blocs[i]);
+}
+
+void reserverTasDuProchainFil(std::size_t octets)
+{
+    try {
+        std::thread([octets] { reserverTasDuFil(octets); }).join();
+    } catch (...) {
+        // No thread: the next one grows its heap as it goes.
+    }
 }
 
 } // namespace platform

@@ -16,4 +16,9 @@ namespace platform {
 inline constexpr std::size_t TailleTasDemarrage = std::size_t(16) << 20;
 void reserverTasDuFil(std::size_t octets = TailleTasDemarrage);
 
+// glibc hands the heap of a thread that has ended to the next thread that
+// allocates for the first time. Grows a heap on a thread of its own that then
+// ends, for a thread that another library makes next (the QML engine's loader).
+void reserverTasDuProchainFil(std::size_t octets = TailleTasDemarrage);
+
 } // namespace platform
