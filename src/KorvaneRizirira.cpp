@@ -696,8 +696,8 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     if (iRep >= 0 && iRep + 1 < args.size())
         options.repertoire = new platform::RepertoireContacts(args.at(iRep + 1));
 
-    // The QML engine makes its loader thread at once, which then allocates
-    // much while the start's modules and documents load.
+    // The QML engine makes its loader thread at once, which allocates much
+    // while the start's modules and documents load: it takes this heap over.
     platform::reserverTasDuProchainFil();
     KorvaneRizirira application(options);
     const bool demarree = application.demarrer();
