@@ -44,12 +44,14 @@ Zone zoneDe(const void *adresse)
     return z;
 }
 
-// The size of the heap that a new thread's first block comes from.
-std::uintptr_t tasDUnNouveauFil()
+// The size of the heap that a new thread's first block comes from, once the
+// thread has run `ensuite`.
+std::uintptr_t tasDUnNouveauFil(void (*ensuite)() = [] {})
 {
     Zone z;
     std::thread fil([&] {
         void *p = std::malloc(64);
+        ensuite();
         z = zoneDe(p);
         std::free(p);
     });
@@ -102,16 +104,8 @@ private slots:
         // The threshold is raised once; a later thread's blocks still come
         // from its own heap.
         for (int i = 0; i < 2; ++i) {
-            Zone z;
-            std::thread fil([&] {
-                void *p = std::malloc(64);
-                platform::reserverTasDuFil();
-                z = zoneDe(p);
-                std::free(p);
-            });
-            fil.join();
-            QVERIFY2(z.fin - z.debut >= platform::TailleTasDemarrage,
-                     QByteArray::number(qulonglong(z.fin - z.debut)).constData());
+            const std::uintptr_t tas = tasDUnNouveauFil([] { platform::reserverTasDuFil(); });
+            QVERIFY2(tas >= platform::TailleTasDemarrage, QByteArray::number(qulonglong(tas)).constData());
         }
     }
 };
