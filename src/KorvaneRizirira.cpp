@@ -207,8 +207,9 @@ bool KorvaneRizirira::demarrer()
     // The layout first, then the window: the first window decides the render
     // loop with OpenGL, which waits for the warm-up's thread. The driver's
     // loading holds the library loader, which the modules' plugins need: that
-    // thread starts at once when they were loaded before the application,
-    // else once the layout's modules are loaded. The layout's documents are
+    // thread starts at once when they were loaded before the application
+    // (lancer() starts it even before the application is made), else once
+    // the layout's modules are loaded. The layout's documents are
     // then compiled, and its items made, while the driver loads. A module
     // with a plugin that the start imports belongs in this document and in
     // modulesDemarrage().
@@ -677,8 +678,12 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     // small process, before the driver and the file load on other threads.
     QAccessible::isActive();
     prechargement.attendre();
-    // Made on a thread while the window's layout loads.
+    // Made on a thread while the window's layout loads. With the plugins
+    // loaded, the driver's loading cannot hold them up: it starts at once,
+    // while the application and its engine are made.
     platform::PrechauffageOpenGL prechauffage;
+    if (prechargement.complet())
+        prechauffage.lancer();
     QCoreApplication::setOrganizationName(QStringLiteral("Korvane"));
     QCoreApplication::setApplicationName(QStringLiteral("KorvaneRizirira"));
 
