@@ -640,6 +640,15 @@ bool KorvaneRizirira::lignesAffichees() const
 
 bool KorvaneRizirira::eventFilter(QObject *objet, QEvent *event)
 {
+    // Qt turns the window system's repaint of a window already shown into a
+    // paint event, and into one more whole frame, which the GUI thread waits
+    // for, when the window does not take it: X11 sends one right after the
+    // first frame. Until the first screen is drawn, the start's next frame
+    // comes anyway and serves it.
+    if (event->type() == QEvent::Paint && objet == m_fenetre && m_splashVisible && m_fenetre->isExposed()) {
+        m_fenetre->update();
+        return true;
+    }
     if (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease) {
         auto *k = static_cast<QKeyEvent *>(event);
         if (gui::ToucheRetour::estToucheRetour(k->key())) {

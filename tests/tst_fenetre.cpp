@@ -19,6 +19,8 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
+#include <utility>
 #include <cstring>
 #include <optional>
 
@@ -30,6 +32,7 @@ class TstFenetre : public QObject
 private slots:
     void splashALaPremiereImage_data();
     void splashALaPremiereImage();
+    void repeintPendantLeDemarrage();
     void doubleTapSurLeMenu();
     void unSeulStyleDeControles();
     void toucheRetourAlerteSurMenu();
@@ -180,6 +183,59 @@ void TstFenetre::splashALaPremiereImage()
     for (; n < vues.size(); ++n)
         QVERIFY2(!vues[n].splash && vues[n].barre && !vues[n].prechauffage && vues[n].ecrans == 1, decrire());
     QVERIFY(t.app().navigator()->activeView()->item()->isVisible());
+}
+
+namespace {
+
+// Runs `apres` once, just after the window's first exposure has been handled.
+class ApresPremiereExposition : public QObject
+{
+public:
+    explicit ApresPremiereExposition(std::function<void()> apres) : m_apres(std::move(apres)) {}
+    bool eventFilter(QObject *, QEvent *e) override
+    {
+        if (e->type() == QEvent::Expose && m_apres)
+            QTimer::singleShot(0, this, std::exchange(m_apres, nullptr));
+        return false;
+    }
+
+private:
+    std::function<void()> m_apres;
+};
+
+// What the window does with a paint event, as Qt sends one for the window
+// system's repaint of a window already shown: taken, Qt draws no frame of its
+// own for it.
+bool repeintPris(QWindow *fenetre)
+{
+    QPaintEvent e(QRect(0, 0, 10, 10));
+    QCoreApplication::sendEvent(fenetre, &e);
+    return e.isAccepted();
+}
+
+} // namespace
+
+void TstFenetre::repeintPendantLeDemarrage()
+{
+    ApplicationDeTest t(QSize(480, 800), 240, QStringLiteral("TestOS"), false);
+    std::optional<bool> prisSousLeSplash;
+    bool splashAlors = false, exposeeAlors = false;
+    ApresPremiereExposition apres([&] {
+        QQuickWindow *f = t.app().fenetre();
+        splashAlors = t.app().splashVisible();
+        exposeeAlors = f->isExposed();
+        prisSousLeSplash = repeintPris(f);
+    });
+    connect(&t.app(), &KorvaneRizirira::fenetreCreee, this, [&](QQuickWindow *f) { f->installEventFilter(&apres); });
+    QVERIFY(t.app().demarrer());
+    QTRY_VERIFY(prisSousLeSplash.has_value());
+    // Under the splash, the start's next frame serves the repaint.
+    QVERIFY(splashAlors && exposeeAlors);
+    QVERIFY(*prisSousLeSplash);
+    // The first screen drawn, the repaint is Qt's again.
+    QTRY_VERIFY(!t.app().splashVisible());
+    QVERIFY(t.app().fenetre()->isExposed());
+    QVERIFY(!repeintPris(t.app().fenetre()));
 }
 
 void TstFenetre::doubleTapSurLeMenu()
