@@ -206,15 +206,12 @@ bool KorvaneRizirira::demarrer()
     ctx->setContextProperty(QStringLiteral("app"), this);
     // The layout first, then the window: the first window decides the render
     // loop with OpenGL, which waits for the warm-up's thread. The driver's
-    // loading holds the library loader, which the modules' plugins need: that
-    // thread starts at once when they were loaded before the application
-    // (lancer() starts it even before the application is made), else once
-    // the layout's modules are loaded. The layout's documents are
-    // then compiled, and its items made, while the driver loads. A module
-    // with a plugin that the start imports belongs in this document and in
-    // modulesDemarrage().
-    if (m_options.prechauffageOpenGL && m_options.prechargementModules && m_options.prechargementModules->complet())
-        m_options.prechauffageOpenGL->lancer();
+    // loading holds the library loader, which the modules' plugins need: when
+    // they were loaded before the application, lancer() has started that
+    // thread already; otherwise it starts once the layout's modules are
+    // loaded. The layout's documents are then compiled, and its items made,
+    // while the driver loads. A module with a plugin that the start imports
+    // belongs in this document and in modulesDemarrage().
     {
         QQmlComponent modules(m_engine.get());
         modules.setData("import QtQuick\nimport QtQuick.Controls.Basic\nQtObject {}\n",
@@ -701,7 +698,6 @@ int KorvaneRizirira::lancer(int argc, char *argv[])
     options.appareil = new platform::Appareil(platform::Appareil::lireArguments(args));
     options.partage = new platform::FeuilleDePartage;
     options.prechauffageOpenGL = &prechauffage;
-    options.prechargementModules = &prechargement;
     const int iDb = args.indexOf(QStringLiteral("--db"));
     if (iDb >= 0 && iDb + 1 < args.size())
         options.fichierDb = args.at(iDb + 1);

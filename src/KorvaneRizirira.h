@@ -33,7 +33,6 @@ namespace platform {
 class Appareil;
 class AlerteNative;
 class PrechauffageOpenGL;
-class PrechargementModules;
 class ExtensionPublicite;
 class FeuilleDePartage;
 class OuvreurAdresses;
@@ -53,7 +52,6 @@ struct OptionsApplication
     platform::RepertoireContacts *repertoire = nullptr;
     platform::FeuilleDePartage *partage = nullptr;
     platform::PrechauffageOpenGL *prechauffageOpenGL = nullptr; // waited for before the window is made
-    const platform::PrechargementModules *prechargementModules = nullptr; // ended before the application is made
     QString fichierDb;            // empty: the user's data folder
     bool installerFichier = true; // install the shipped file when missing
 };
